@@ -6,7 +6,7 @@
 #include <fstream>
 #include <random>
 
-#include "app/Ports.h"
+#include "ports/Ports.h"
 #include "project/AddFromCard.h"
 #include "project/ProjectFiles.h"
 #include "project/ProjectLists.h"

@@ -2,7 +2,7 @@
 // Start-up's reading of the whole catalog, paced by pauses and reported on the progress window.
 #include <optional>
 
-#include "app/Ports.h"
+#include "ports/Ports.h"
 #include "search/Pickers.h"
 #include "store/CatalogStore.h"
 

@@ -2,7 +2,7 @@
 // "Добавить в проект": the product card's row goes into the project, or its quantity onto a row of that code.
 #include <string>
 
-#include "app/Ports.h"
+#include "ports/Ports.h"
 #include "project/ProjectLists.h"
 
 namespace brenvoll::store {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Ports.h"
+#include "ports/Ports.h"
 #include "project/ProjectLists.h"
 #include "project/SpecMesDialog.h"
 

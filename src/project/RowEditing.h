@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "app/Ports.h"
+#include "ports/Ports.h"
 #include "project/ProjectLists.h"
 #include "project/SpecMesDialog.h"
 

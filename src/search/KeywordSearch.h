@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Ports.h"
+#include "ports/Ports.h"
 #include "browser/CatalogBrowser.h"
 #include "search/KeywordIndex.h"
 #include "search/Pickers.h"

@@ -100,6 +100,11 @@ void CatalogStore::setList(List l, std::vector<std::string> entries) {
         lastIndexByCode_.clear();
         for (size_t i = 0; i < entries.size(); ++i)
             if (!entries[i].empty()) lastIndexByCode_[entries[i]] = static_cast<int>(i);
+    } else if (l == List::TV_Logik1) {
+        lastIndexByLogicCode_.clear();
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (std::string code = text::fixedField(entries[i], 1, 20); !code.empty())
+                lastIndexByLogicCode_[std::move(code)] = static_cast<int>(i);
     }
     lists_[static_cast<size_t>(l)] = std::move(entries);
 }
@@ -125,6 +130,13 @@ std::optional<int> CatalogStore::FindByCode(std::string_view code) const {
     if (code.empty()) return std::nullopt;
     auto it = lastIndexByCode_.find(std::string(code));
     if (it == lastIndexByCode_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<int> CatalogStore::FindByLogicCode(std::string_view code) const {
+    if (code.empty()) return std::nullopt;
+    auto it = lastIndexByLogicCode_.find(std::string(code));
+    if (it == lastIndexByLogicCode_.end()) return std::nullopt;
     return it->second;
 }
 

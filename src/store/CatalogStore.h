@@ -78,6 +78,8 @@ public:
     bool IsProduct(int absIndex) const;
     // Last AbsIndex whose article code equals code exactly; none for an empty code.
     std::optional<int> FindByCode(std::string_view code) const;
+    // Last AbsIndex whose logic record's code (columns 1–20, trimmed) equals code; none for an empty code.
+    std::optional<int> FindByLogicCode(std::string_view code) const;
     // Last node whose caption equals text; none for an empty text.
     std::optional<int> FindNodeByCaption(std::string_view text) const;
     std::string LogicField(int absIndex, int firstColumn, int width) const;
@@ -93,6 +95,7 @@ private:
     // "Last match wins" indexes: each key remembers the highest index holding it.
     std::unordered_map<std::string, int> lastIndexByCode_;
     std::unordered_map<std::string, int> lastNodeByCaption_;
+    std::unordered_map<std::string, int> lastIndexByLogicCode_;
     // Start-up reads dozens of large list files one after another through this one buffer.
     mutable std::string readBuffer_;
 };

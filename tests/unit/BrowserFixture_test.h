@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Ports.h"
+#include "ports/Ports.h"
 #include "browser/PageLoader.h"
 #include "store/CatalogStore.h"
 #include "text/Cp1251.h"

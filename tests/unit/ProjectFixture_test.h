@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/Ports.h"
+#include "ports/Ports.h"
 #include "project/ProjectLists.h"
 #include "store/CatalogStore.h"
 #include "text/Cp1251.h"

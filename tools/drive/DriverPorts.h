@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "app/Ports.h"
+#include "ports/Ports.h"
 
 namespace brenvoll::drive {
 

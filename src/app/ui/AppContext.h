@@ -4,7 +4,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/Ports.h"
+#include "app/Workspace.h"
+#include "ports/Ports.h"
 #include "app/ui/NamedState.h"
 #include "excel/Spreadsheet.h"
 #include "project/ProjectLists.h"
@@ -30,18 +31,21 @@ struct Dialogs {
 };
 
 struct AppContext {
-    std::filesystem::path appDir;  // the executable's folder: 0_TELVA and Projects
-    std::filesystem::path cwd;     // the process's current folder: the spreadsheet files
-    store::CatalogStore store;
-    search::Pickers pickers;
+    AppContext(std::filesystem::path appDir, std::filesystem::path cwd, Prompter& prompter, PictureProbe& pictures)
+        : workspace(std::move(appDir), std::move(cwd), prompter, pictures), prompter(&prompter) {}
+
+    app::Workspace workspace;
+    std::filesystem::path& appDir = workspace.appDir;  // the executable's folder: 0_TELVA and Projects
+    std::filesystem::path& cwd = workspace.cwd;        // the process's current folder: the spreadsheet files
+    store::CatalogStore& store = workspace.store;
+    search::Pickers& pickers = workspace.pickers;
     Prompter* prompter = nullptr;
     Pause* pause = nullptr;
     std::function<std::unique_ptr<excel::Spreadsheet>()> makeSpreadsheet;
     NamedState named;
     Dialogs dialogs;
-    // The project and the state of its dialog live for the program's run; the wizard merges into it too.
-    project::ProjectLists project;
-    project::SpecMesDialog specMes;
+    project::ProjectLists& project = workspace.project;
+    project::SpecMesDialog& specMes = workspace.specMes;
 };
 
 }  // namespace brenvoll::ui

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/Ports.h"
+#include "ports/Ports.h"
 
 namespace brenvoll::ui {
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "app/ui/QtPictureProbe.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/TMainForm.h"
 #include "browser/ui/TFormShowPict.h"
@@ -38,15 +39,15 @@ private:
 };
 }  // namespace
 
+Program::Program(const StartOptions& options)
+    : pictures(std::make_unique<QtPictureProbe>()),
+      context(options.appDir, options.cwd, *options.prompter, *pictures) {}
+
 Program::~Program() = default;
 
 std::unique_ptr<Program> StartUp(const StartOptions& options) {
-    auto program = std::make_unique<Program>();
+    auto program = std::make_unique<Program>(options);
     AppContext& context = program->context;
-    context.appDir = options.appDir;
-    context.cwd = options.cwd;
-    context.store = store::CatalogStore(options.appDir);
-    context.prompter = options.prompter;
     context.pause = options.pause;
     context.makeSpreadsheet = options.makeSpreadsheet;
 

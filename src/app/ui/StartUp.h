@@ -8,8 +8,12 @@ namespace brenvoll::ui {
 class TForm1;
 class TMainForm;
 
+struct StartOptions;
+
 // Everything that lives for the program's run.
 struct Program {
+    explicit Program(const StartOptions& options);
+    std::unique_ptr<PictureProbe> pictures;  // before the context, which holds it
     AppContext context;
     std::unique_ptr<TForm1> progressWindow;
     std::unique_ptr<TMainForm> mainForm;

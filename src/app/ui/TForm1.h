@@ -1,7 +1,7 @@
 #pragma once
 #include <QWidget>
 
-#include "app/Ports.h"
+#include "ports/Ports.h"
 
 class QLabel;
 class QProgressBar;

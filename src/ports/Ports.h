@@ -1,5 +1,6 @@
 #pragma once
 // The logic's seams to the outside world; windows give real ones, tests and the driver give recording ones.
+#include <filesystem>
 #include <string_view>
 
 namespace brenvoll {
@@ -28,6 +29,13 @@ public:
     virtual ~ProgressSink() = default;
     virtual void status(std::string_view text) = 0;
     virtual void step() = 0;
+};
+
+// Whether a picture file can be shown (read and decoded); the real one asks the image decoder.
+class PictureProbe {
+public:
+    virtual ~PictureProbe() = default;
+    virtual bool canShow(const std::filesystem::path& hostPath) = 0;
 };
 
 class NoPause final : public Pause {

@@ -1,0 +1,30 @@
+#pragma once
+// Copies a control-state table onto the widgets of a window, by objectName.
+#include <QHash>
+#include <QPointer>
+#include <QString>
+
+#include "controls/ControlStates.h"
+
+class QWidget;
+
+namespace brenvoll::ui {
+
+class ControlSync {
+  public:
+    // Every declared name must name a widget under root; UnknownControl otherwise (at the first sync).
+    explicit ControlSync(QWidget* root) : root_(root) {}
+
+    // Visibility, usability, managed texts, items and choices. Widgets get no signals from it, so a change
+    // made by the logic never runs a user's operation. Tab sheets are shown and hidden by their tabs; a page
+    // control's selection is its current page.
+    void apply(controls::ControlStates& states);
+
+    QWidget* widget(const std::string& name);
+
+  private:
+    QWidget* root_;
+    QHash<QString, QPointer<QWidget>> widgets_;
+};
+
+}  // namespace brenvoll::ui

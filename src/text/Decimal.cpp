@@ -1,0 +1,74 @@
+#include "text/Decimal.h"
+
+#include "text/Cp1251.h"
+#include "text/Errors.h"
+#include "text/Quantity.h"
+
+namespace brenvoll::text {
+
+namespace {
+constexpr __int128 kScale = 1'000'000'000;  // 10^kPlaces
+static_assert(Decimal::kPlaces == 9);
+constexpr __int128 kLimit = static_cast<__int128>(1) << 100;
+
+[[noreturn]] void notANumber(std::string_view text) {
+    throw ConversionError("'" + std::string(text) + w("' не является числом"));
+}
+}  // namespace
+
+Decimal Decimal::fromWhole(std::int64_t value) { return Decimal(static_cast<__int128>(value) * kScale); }
+
+Decimal Decimal::parse(std::string_view text) {
+    size_t begin = 0, end = text.size();
+    while (begin < end && text[begin] == ' ') ++begin;
+    while (end > begin && text[end - 1] == ' ') --end;
+    const std::string_view body = text.substr(begin, end - begin);
+    size_t i = 0;
+    bool negative = false;
+    if (i < body.size() && (body[i] == '-' || body[i] == '+')) negative = body[i++] == '-';
+    __int128 whole = 0, fraction = 0;
+    int wholeDigits = 0, fractionDigits = 0;
+    bool separator = false;
+    for (; i < body.size(); ++i) {
+        const char c = body[i];
+        if (c == ',' || c == '.') {
+            if (separator) notANumber(text);
+            separator = true;
+        } else if (c >= '0' && c <= '9') {
+            if (!separator) {
+                whole = whole * 10 + (c - '0');
+                if (whole > kLimit) notANumber(text);
+                ++wholeDigits;
+            } else if (fractionDigits < kPlaces) {
+                fraction = fraction * 10 + (c - '0');
+                ++fractionDigits;
+            } else if (c != '0') {
+                notANumber(text);
+            }
+        } else {
+            notANumber(text);
+        }
+    }
+    if (wholeDigits + fractionDigits == 0) notANumber(text);
+    for (int k = fractionDigits; k < kPlaces; ++k) fraction *= 10;
+    const __int128 units = whole * kScale + fraction;
+    return Decimal(negative ? -units : units);
+}
+
+double Decimal::toDouble() const {
+    return static_cast<double>(units_ / kScale) + static_cast<double>(units_ % kScale) / static_cast<double>(kScale);
+}
+
+std::string Decimal::format() const { return formatReal(toDouble()); }
+
+std::int64_t piecesToCover(Decimal length, Decimal piece) {
+    const std::int64_t n = length.wholeTimes(piece);
+    return length > piece * n ? n + 1 : n;
+}
+
+std::int64_t supportsAlong(Decimal length, Decimal spacing) {
+    const std::int64_t spans = length.wholeTimes(spacing);
+    return spacing * spans < length ? spans + 2 : spans + 1;
+}
+
+}  // namespace brenvoll::text

@@ -1,0 +1,117 @@
+// What the steps share: reading the catalog, kit files and pictures, and the specification view.
+#include <algorithm>
+
+#include "store/CatalogStore.h"
+#include "text/Cp1251.h"
+#include "text/Errors.h"
+#include "text/Quantity.h"
+#include "wizard/Lines.h"
+#include "wizard/RouteWizard.h"
+
+namespace brenvoll::wizard {
+
+using store::List;
+
+std::optional<int> RouteWizard::FindProductByCode(std::string_view code) const { return store_.FindByCode(code); }
+
+std::optional<int> RouteWizard::findByLogicCode(std::string_view code) const { return store_.FindByLogicCode(code); }
+
+std::string RouteWizard::logicField(int absIndex, int firstColumn, int width) const {
+    return store_.LogicField(absIndex, firstColumn, width);
+}
+
+RouteWizard::Product RouteWizard::product(int absIndex) const {
+    return {absIndex,
+            store_.Entry(List::TV_Cod, absIndex),
+            store_.Entry(List::TV_Cod1, absIndex),
+            store_.Entry(List::TV_Name, absIndex),
+            store_.Entry(List::TV_Izm, absIndex),
+            logicField(absIndex, 21, 20)};
+}
+
+std::optional<RouteWizard::Product> RouteWizard::kitProduct(const std::string& code) {
+    if (auto idx = FindProductByCode(code)) return product(*idx);
+    if (!code.empty() && std::find(missingCodes_.begin(), missingCodes_.end(), code) == missingCodes_.end())
+        missingCodes_.push_back(code);
+    return std::nullopt;
+}
+
+void RouteWizard::reportMissingCodes() {
+    if (missingCodes_.empty()) return;
+    std::string list;
+    for (const auto& code : missingCodes_) list += (list.empty() ? "" : ", ") + code;
+    missingCodes_.clear();
+    prompter_.message(text::w("В каталоге нет продуктов с кодами: ") + list +
+                      text::w(". Эти строки комплекта пропущены."));
+}
+
+bool RouteWizard::LoadCatalogList(std::string_view relativePath, StringList& target) const {
+    std::string bytes;
+    try {
+        bytes = store_.ReadFile(relativePath);
+    } catch (const FileError&) {
+        return false;
+    }
+    target = text::parseTreeTexts(bytes, store_.CatalogPath(relativePath));
+    return true;
+}
+
+void RouteWizard::loadRequiredList(std::string_view relativePath, StringList& target) const {
+    if (!LoadCatalogList(relativePath, target))
+        throw FileError(text::w("Не удаётся открыть файл ") + store_.CatalogPath(relativePath));
+}
+
+void RouteWizard::loadConnectionKit(std::string_view relativePath, StringList& target) {
+    if (LoadCatalogList(relativePath, target)) return;
+    target.clear();
+    prompter_.message(text::w("Коплект продуктов для соединения не найден!"));
+}
+
+std::string RouteWizard::ProductPicturePath(int absIndex) const {
+    const std::string& path = store_.Entry(List::TV_Path_P1, absIndex);
+    const size_t at = path.find("Picture");
+    if (at == std::string::npos) return {};
+    return path.substr(0, at) + "Pictur0" + path.substr(at + 7, 255);
+}
+
+std::string RouteWizard::VirtualCornerPicturePath(std::string_view code) {
+    return "Pictur0\\" + std::string(code) + ".jpg";
+}
+
+std::string RouteWizard::BlankPicturePath() { return "BLANK\\Pict_BLANK.jpg"; }
+
+void RouteWizard::showPicture(std::string& image, const std::string& relativePath) {
+    bool shown = false;
+    try {
+        shown = !relativePath.empty() && pictures_.canShow(store_.HostPath(relativePath));
+    } catch (const AppError&) {
+        shown = false;  // a path that leads outside the catalog shows nothing
+    }
+    if (shown) image = relativePath;
+    else prompter_.message(text::w("Изображение не найдено!"));
+}
+
+void RouteWizard::expandKitStepOne(const StringList& kit, std::int64_t multiplier, Group& parts, Group& fasteners) {
+    static const std::string fastener = text::w("Метиз");
+    for (const std::string& entry : kit) {
+        const std::string code = KitEntryCode(entry);
+        const std::int64_t quantity = KitEntryQty(entry) * multiplier;
+        if (quantity == 0) continue;
+        const auto part = kitProduct(code);
+        if (!part) continue;
+        const std::string count = text::formatWhole(quantity);
+        GroupAppend(part->kind == fastener ? fasteners : parts,
+                    {MakeRowLine(RowForm::One, code, part->name, count, part->unit), code, part->code1, part->name,
+                     count, part->unit, std::to_string(part->absIndex)});
+    }
+}
+
+void RouteWizard::ShowSpecification(std::string_view listName) {
+    const StringList* list = listByName(listName);
+    if (!list) throw std::logic_error("no wizard list " + std::string(listName));
+    TV_ShowSpec = *list;
+}
+
+void RouteWizard::CloseSpecification() { TV_ShowSpec.clear(); }
+
+}  // namespace brenvoll::wizard
