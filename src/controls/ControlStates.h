@@ -15,8 +15,8 @@ namespace brenvoll::controls {
 struct ControlState {
     bool visible = true;
     bool enabled = true;
-    std::optional<std::string> text;                // Windows-1251: a label's or edit box's text
-    std::optional<std::vector<std::string>> items;  // a drop-down list's items (Windows-1251)
+    std::optional<std::string> text{};              // Windows-1251: a label's or edit box's text
+    std::optional<std::vector<std::string>> items{}; // a drop-down list's items (Windows-1251)
     int selection = -1;                             // the chosen item or page; -1: none
 };
 

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "text/Decimal.h"
+#include "text/Errors.h"
+
+namespace brenvoll::text {
+namespace {
+
+TEST(DecimalTest, CountsAreExactWhereBinaryRoundingWouldAddOne) {
+    struct Case {
+        const char* length;
+        const char* step;
+        std::int64_t pieces;    // pieces to cover the length
+        std::int64_t supports;  // supports along it
+    };
+    const Case cases[] = {
+        {"10", "3", 4, 5},      {"6", "3", 2, 3},      {"6,1", "3", 3, 4},   {"2", "3", 1, 2},
+        {"7,2", "2,4", 3, 4},   {"9", "0,90", 10, 11}, {"9", "1,80", 5, 6},  {"12", "1,5", 8, 9},
+        {"10", "1,5", 7, 8},    {"6", "1,6", 4, 5},    {"6", "2,00", 3, 4},  {"3,6", "1,2", 3, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.length) + " by " + c.step);
+        EXPECT_EQ(piecesToCover(Decimal::parse(c.length), Decimal::parse(c.step)), c.pieces);
+        EXPECT_EQ(supportsAlong(Decimal::parse(c.length), Decimal::parse(c.step)), c.supports);
+    }
+}
+
+TEST(DecimalTest, ReadsTheProgramsNumberTextsAndRefusesOthers) {
+    EXPECT_EQ(Decimal::parse(" 1,5 ").format(), "1,5");
+    EXPECT_EQ(Decimal::parse("1.5").format(), "1,5");
+    EXPECT_EQ((Decimal::parse("1,2") * 3).format(), "3,6");
+    EXPECT_EQ(Decimal::parse("0,00").isZero(), true);
+    EXPECT_EQ(Decimal::parse("7,500000000000").format(), "7,5") << "trailing zeros past the kept places";
+    for (const char* bad : {"", ",", "1,2,3", "1 2", "abc", "1,0000000001"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_THROW(Decimal::parse(bad), ConversionError);
+    }
+}
+
+}  // namespace
+}  // namespace brenvoll::text
