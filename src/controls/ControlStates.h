@@ -18,6 +18,7 @@ struct ControlState {
     std::optional<std::string> text{};              // Windows-1251: a label's or edit box's text
     std::optional<std::vector<std::string>> items{}; // a drop-down list's items (Windows-1251)
     int selection = -1;                             // the chosen item or page; -1: none
+    std::optional<bool> checked{};                  // a radio button or check box
 };
 
 class UnknownControl : public std::logic_error {
@@ -54,6 +55,8 @@ class ControlStates {
     void addItem(std::string_view name, std::string item);
     int selection(std::string_view name) const { return at(name).selection; }
     void select(std::string_view name, int index) { at(name).selection = index; }
+    bool checked(std::string_view name) const { return at(name).checked.value_or(false); }
+    void setChecked(std::string_view name, bool checked) { at(name).checked = checked; }
     // The chosen item's text; empty when none is chosen.
     std::string chosenItem(std::string_view name) const;
 

@@ -50,10 +50,11 @@ void applyItems(QComboBox* combo, const std::vector<std::string>& items, int sel
 QWidget* ControlSync::widget(const std::string& name) {
     const QString key = QString::fromStdString(name);
     QPointer<QWidget>& cached = widgets_[key];
-    if (!cached) {
-        cached = root_->objectName() == key ? root_ : root_->findChild<QWidget*>(key);
-        if (!cached) throw controls::UnknownControl(name);
+    for (QWidget* root : roots_) {
+        if (cached) break;
+        cached = root->objectName() == key ? root : root->findChild<QWidget*>(key);
     }
+    if (!cached) throw controls::UnknownControl(name);
     return cached;
 }
 
@@ -76,6 +77,10 @@ void ControlSync::apply(controls::ControlStates& states) {
             }
         } else if (state.text) {
             applyText(w, *state.text);
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(w); button && state.checked) {
+            const QSignalBlocker blocker(button);
+            button->setChecked(*state.checked);
         }
     }
     if (auto name = states.takeFocus()) widget(*name)->setFocus();

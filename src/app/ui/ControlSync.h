@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <vector>
 
 #include "controls/ControlStates.h"
 
@@ -12,8 +13,9 @@ namespace brenvoll::ui {
 
 class ControlSync {
   public:
-    // Every declared name must name a widget under root; UnknownControl otherwise (at the first sync).
-    explicit ControlSync(QWidget* root) : root_(root) {}
+    // Every declared name must name a widget under one of the roots (a window and the dialogs whose controls
+    // the same table holds); UnknownControl otherwise, at the first sync.
+    explicit ControlSync(std::vector<QWidget*> roots) : roots_(std::move(roots)) {}
 
     // Visibility, usability, managed texts, items and choices. Widgets get no signals from it, so a change
     // made by the logic never runs a user's operation. Tab sheets are shown and hidden by their tabs; a page
@@ -23,7 +25,7 @@ class ControlSync {
     QWidget* widget(const std::string& name);
 
   private:
-    QWidget* root_;
+    std::vector<QWidget*> roots_;
     QHash<QString, QPointer<QWidget>> widgets_;
 };
 
