@@ -1,4 +1,4 @@
-#include "store/CatalogCheck.h"
+#include "check/CatalogCheck.h"
 
 #include <gtest/gtest.h>
 

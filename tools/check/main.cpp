@@ -2,7 +2,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "store/CatalogCheck.h"
+#include "check/CatalogCheck.h"
 
 namespace fs = std::filesystem;
 

@@ -1,9 +1,9 @@
-#include "store/CatalogCheck.h"
+#include "check/CatalogCheck.h"
 
 #include <algorithm>
 #include <fstream>
 
-#include "store/CatalogCheckInternal.h"
+#include "check/CatalogCheckInternal.h"
 #include "text/Cp1251.h"
 #include "text/Errors.h"
 #include "text/Fields.h"

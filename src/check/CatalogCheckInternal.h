@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "store/CatalogCheck.h"
+#include "check/CatalogCheck.h"
 #include "store/CatalogStore.h"
 
 namespace brenvoll::store::check {

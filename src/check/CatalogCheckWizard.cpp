@@ -2,7 +2,7 @@
 // way the wizard finds it (compatibility lists, kit keys, hanger variants, fixings, pictures).
 #include <set>
 
-#include "store/CatalogCheckInternal.h"
+#include "check/CatalogCheckInternal.h"
 #include "text/Cp1251.h"
 #include "text/Errors.h"
 #include "text/Fields.h"
