@@ -55,10 +55,6 @@ Row commentRow(std::string_view text) {
                std::string(kNoCatalogIndex),  std::string(kCommentNote)};
 }
 
-bool codesMatch(std::string_view a, std::string_view b) {
-    return !a.empty() && a == b;
-}
-
 const std::string& noPieceLengthMessage() {
     static const std::string message = text::w(
         "В каталоге не задана длина одного изделия этого продукта, поэтому его количество "

@@ -48,9 +48,6 @@ std::string composeDisplayLine(std::string_view code, std::string_view name, std
 std::string composeCommentLine(std::string_view text);
 Row commentRow(std::string_view text);
 
-// Both non-empty and equal, case counting.
-bool codesMatch(std::string_view a, std::string_view b);
-
 using store::isCountedUnit;
 using store::unitMetres;
 using store::unitPieces;

@@ -74,10 +74,6 @@ std::vector<std::string> CatalogStore::LoadTreeTexts(std::string_view relativePa
     return text::parseTreeTexts(readBuffer_, CatalogPath(relativePath));
 }
 
-void CatalogStore::SaveTreeFile(std::string_view relativePath, const std::vector<text::TreeLine>& lines) const {
-    writeWholeFileAtomically(HostPath(relativePath), text::writeTreeList(lines));
-}
-
 void CatalogStore::setTree(const std::vector<text::TreeLine>& lines) {
     nodes_.clear();
     nodes_.reserve(lines.size());
@@ -149,15 +145,6 @@ std::optional<int> CatalogStore::FindNodeByCaption(std::string_view text) const 
 
 std::string CatalogStore::LogicField(int absIndex, int firstColumn, int width) const {
     return text::fixedField(Entry(List::TV_Logik1, absIndex), firstColumn, width);
-}
-
-PageFiles CatalogStore::PagePaths(int absIndex) const {
-    PageFiles files;
-    for (int k = 0; k < 6; ++k) {
-        files.texts[k] = Entry(static_cast<List>(static_cast<int>(List::TV_Path_T1) + k), absIndex);
-        files.pictures[k] = Entry(static_cast<List>(static_cast<int>(List::TV_Path_P1) + k), absIndex);
-    }
-    return files;
 }
 
 }  // namespace brenvoll::store

@@ -29,11 +29,6 @@ struct TreeNode {
     std::vector<int> children;
 };
 
-struct PageFiles {
-    std::array<std::string, 6> texts;     // text path of tab 1 … 6, relative to the root (see HostPath)
-    std::array<std::string, 6> pictures;  // picture path 1 … 6, relative to the root
-};
-
 class CatalogStore {
 public:
     // appDir is the executable's folder; the catalog root is its folder 0_TELVA.
@@ -51,7 +46,6 @@ public:
     std::vector<text::TreeLine> LoadTreeFile(std::string_view relativePath) const;
     // The texts of a tree-form file read as a flat list (the product lists).
     std::vector<std::string> LoadTreeTexts(std::string_view relativePath) const;
-    void SaveTreeFile(std::string_view relativePath, const std::vector<text::TreeLine>& lines) const;
     // Whole bytes of a catalog file (path relative to the root); FileError naming it when it cannot be read.
     std::string ReadFile(std::string_view relativePath) const;
 
@@ -83,7 +77,6 @@ public:
     // Last node whose caption equals text; none for an empty text.
     std::optional<int> FindNodeByCaption(std::string_view text) const;
     std::string LogicField(int absIndex, int firstColumn, int width) const;
-    PageFiles PagePaths(int absIndex) const;
 
 private:
     std::filesystem::path appDir_;

@@ -66,15 +66,6 @@ std::int64_t parseWhole(std::string_view text) {
     return value;
 }
 
-bool isWholeNumber(std::string_view text) {
-    try {
-        parseWhole(text);
-        return true;
-    } catch (const ConversionError&) {
-        return false;
-    }
-}
-
 std::int64_t readCount(std::string_view typed) {
     std::int64_t value = 0;
     for (char c : typed) {

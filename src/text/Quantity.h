@@ -14,7 +14,6 @@ std::string formatWhole(std::int64_t value);
 double parseReal(std::string_view text);
 // A whole decimal number with optional sign, blanks around ignored; ConversionError otherwise.
 std::int64_t parseWhole(std::string_view text);
-bool isWholeNumber(std::string_view text);
 
 // A count typed by the user: only its digits, read as a whole number (empty gives 0).
 std::int64_t readCount(std::string_view typed);
