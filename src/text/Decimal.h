@@ -23,6 +23,7 @@ class Decimal {
     bool isZero() const { return units_ == 0; }
 
     friend Decimal operator*(Decimal a, std::int64_t n) { return Decimal(a.units_ * n); }
+    friend Decimal operator+(Decimal a, Decimal b) { return Decimal(a.units_ + b.units_); }
     friend Decimal operator-(Decimal a, Decimal b) { return Decimal(a.units_ - b.units_); }
     friend auto operator<=>(const Decimal&, const Decimal&) = default;
 

@@ -216,6 +216,43 @@ class RouteWizard {
     // entries of quantity 0 skipped, each part its own form-1 row, "Метиз" into fasteners, the rest into parts.
     void expandKitStepOne(const StringList& kit, std::int64_t multiplier, Group& parts, Group& fasteners);
 
+    // ---- Steps 1 and 2 ----
+    // Runs an operation that may skip kit or compatibility codes the catalog lacks, and tells the user of them
+    // once at its end, also when it stops with an error.
+    template <class Body>
+    void reportingMissingCodes(Body&& body) {
+        missingCodes_.clear();
+        try {
+            body();
+        } catch (...) {
+            reportMissingCodes();
+            throw;
+        }
+        reportMissingCodes();
+    }
+    // The product whose logic code (columns 1–20) is code; none when the catalog lacks it (noted as kitProduct).
+    std::optional<int> logicProduct(const std::string& code);
+    // TV_Dlina of a product when it can count pieces: a number greater than zero; none otherwise.
+    std::optional<text::Decimal> pieceLength(int absIndex) const;
+    // The blank picture into Image_11, Image_21 and Image_31 (nothing shown when it cannot be).
+    void loadBlankPictures();
+    // ConfirmTray after a cancel: another length drops step 3, another tray everything after the tray choice.
+    void discardStepThree();
+    void discardAfterTrayChoice();
+    // ConfirmTray's reading of TV_Stok: cover rows, connector, accessory and hanger lists; then the split of the
+    // hangers into step 3's candidate lists.
+    void listCompatibleProducts();
+    void splitHangers();
+    // Tells the user that a metre product without a usable piece length cannot be counted.
+    void refuseUncountable(std::string_view code);
+    // ConfirmAccessory's ways: the accessory kit, or the connectors of a corner or transition.
+    void expandAccessoryKit(std::int64_t count, bool metreAccessory);
+    void offerAccessoryConnectors(int absIndex, const std::string& unit, std::int64_t count);
+    // Expands a kit with the step-2 rules: per-unit quantity × multiplier, merged by code.
+    void expandKitStepTwo(const StringList& kit, std::int64_t multiplier);
+    // The connection kit of the corner or transition being confirmed with connector AkSoed_Code.
+    std::string accessoryConnectionKitPath() const;
+
     void declareControls();
     void declareStepOneControls();
     void declareStepTwoControls();

@@ -12,9 +12,21 @@ namespace brenvoll::wizard {
 
 using store::List;
 
-std::optional<int> RouteWizard::FindProductByCode(std::string_view code) const { return store_.FindByCode(code); }
+namespace {
+// An empty code names no part, so it is skipped without a word.
+void noteMissing(std::vector<std::string>& missing, const std::string& code) {
+    if (!code.empty() && std::find(missing.begin(), missing.end(), code) == missing.end())
+        missing.push_back(code);
+}
+}  // namespace
 
-std::optional<int> RouteWizard::findByLogicCode(std::string_view code) const { return store_.FindByLogicCode(code); }
+std::optional<int> RouteWizard::FindProductByCode(std::string_view code) const {
+    return store_.FindByCode(code);
+}
+
+std::optional<int> RouteWizard::findByLogicCode(std::string_view code) const {
+    return store_.FindByLogicCode(code);
+}
 
 std::string RouteWizard::logicField(int absIndex, int firstColumn, int width) const {
     return store_.LogicField(absIndex, firstColumn, width);
@@ -31,8 +43,22 @@ RouteWizard::Product RouteWizard::product(int absIndex) const {
 
 std::optional<RouteWizard::Product> RouteWizard::kitProduct(const std::string& code) {
     if (auto idx = FindProductByCode(code)) return product(*idx);
-    if (!code.empty() && std::find(missingCodes_.begin(), missingCodes_.end(), code) == missingCodes_.end())
-        missingCodes_.push_back(code);
+    noteMissing(missingCodes_, code);
+    return std::nullopt;
+}
+
+std::optional<int> RouteWizard::logicProduct(const std::string& code) {
+    if (auto idx = findByLogicCode(code)) return idx;
+    noteMissing(missingCodes_, code);
+    return std::nullopt;
+}
+
+std::optional<text::Decimal> RouteWizard::pieceLength(int absIndex) const {
+    try {
+        const auto length = text::Decimal::parse(store_.Entry(List::TV_Dlina, absIndex));
+        if (length > text::Decimal()) return length;
+    } catch (const ConversionError&) {
+    }
     return std::nullopt;
 }
 
@@ -42,7 +68,7 @@ void RouteWizard::reportMissingCodes() {
     for (const auto& code : missingCodes_) list += (list.empty() ? "" : ", ") + code;
     missingCodes_.clear();
     prompter_.message(text::w("В каталоге нет продуктов с кодами: ") + list +
-                      text::w(". Эти строки комплекта пропущены."));
+                      text::w(". Строки с этими кодами пропущены."));
 }
 
 bool RouteWizard::LoadCatalogList(std::string_view relativePath, StringList& target) const {
@@ -78,7 +104,9 @@ std::string RouteWizard::VirtualCornerPicturePath(std::string_view code) {
     return "Pictur0\\" + std::string(code) + ".jpg";
 }
 
-std::string RouteWizard::BlankPicturePath() { return "BLANK\\Pict_BLANK.jpg"; }
+std::string RouteWizard::BlankPicturePath() {
+    return "BLANK\\Pict_BLANK.jpg";
+}
 
 void RouteWizard::showPicture(std::string& image, const std::string& relativePath) {
     bool shown = false;
@@ -87,22 +115,26 @@ void RouteWizard::showPicture(std::string& image, const std::string& relativePat
     } catch (const AppError&) {
         shown = false;  // a path that leads outside the catalog shows nothing
     }
-    if (shown) image = relativePath;
-    else prompter_.message(text::w("Изображение не найдено!"));
+    if (shown)
+        image = relativePath;
+    else
+        prompter_.message(text::w("Изображение не найдено!"));
 }
 
-void RouteWizard::expandKitStepOne(const StringList& kit, std::int64_t multiplier, Group& parts, Group& fasteners) {
+void RouteWizard::expandKitStepOne(const StringList& kit, std::int64_t multiplier, Group& parts,
+                                   Group& fasteners) {
     static const std::string fastener = text::w("Метиз");
     for (const std::string& entry : kit) {
         const std::string code = KitEntryCode(entry);
+        if (code.empty()) continue;  // blank lines and entries that begin with "_" name no part
         const std::int64_t quantity = KitEntryQty(entry) * multiplier;
         if (quantity == 0) continue;
         const auto part = kitProduct(code);
         if (!part) continue;
         const std::string count = text::formatWhole(quantity);
         GroupAppend(part->kind == fastener ? fasteners : parts,
-                    {MakeRowLine(RowForm::One, code, part->name, count, part->unit), code, part->code1, part->name,
-                     count, part->unit, std::to_string(part->absIndex)});
+                    {MakeRowLine(RowForm::One, code, part->name, count, part->unit), code, part->code1,
+                     part->name, count, part->unit, std::to_string(part->absIndex)});
     }
 }
 
@@ -112,6 +144,8 @@ void RouteWizard::ShowSpecification(std::string_view listName) {
     TV_ShowSpec = *list;
 }
 
-void RouteWizard::CloseSpecification() { TV_ShowSpec.clear(); }
+void RouteWizard::CloseSpecification() {
+    TV_ShowSpec.clear();
+}
 
 }  // namespace brenvoll::wizard

@@ -1,0 +1,327 @@
+// Step 2 of the route wizard: accessories, virtual corners, metre products, connectors of corners and
+// transitions, undo.
+#include "WizardFixture_test.h"
+#include "text/Errors.h"
+
+namespace brenvoll::wizard {
+namespace {
+
+using StepTwo = WizardFixture;
+using Shown = std::vector<std::string>;
+
+const char* const kMetreControls[] = {"NumerEd_21_LM", "Label53", "Label54", "NumerEd_21_M", "Label2_M"};
+
+TEST_F(StepTwo, TheSameAccessoryTwiceAddsUpAndSharedFastenersMerge) {
+    stepOneDone();
+    addAccessory("AKS1", "2");
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"AKS1", "2"}}))
+        << "the accessory enters through its own kit";
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_22), (Rows{{"BOLT", "4"}}));
+    EXPECT_FALSE(controls().enabled("Pan_Akses"));
+    for (const char* button : {"RzToolButton67", "Otmena_21", "But_Gotovo_2", "But_Nazad_2"})
+        EXPECT_TRUE(controls().enabled(button)) << button;
+    EXPECT_FALSE(controls().enabled("But_OK_22"));
+
+    wiz().AddNextAccessory();
+    EXPECT_EQ(wiz().Remembered_Line, wiz().Label_Akses);
+    EXPECT_TRUE(controls().enabled("Pan_Akses"));
+    EXPECT_FALSE(controls().enabled("Pan_Akses_Soed"));
+    for (const char* button : {"Otmena_21", "But_Gotovo_2", "But_Nazad_2"})
+        EXPECT_FALSE(controls().enabled(button)) << button;
+
+    addAccessory("AKS1", "3");
+    wiz().AddNextAccessory();
+    addAccessory("AKS2", "1");
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"AKS1", "5"}, {"AKS2", "1"}}));
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_22), (Rows{{"BOLT", "11"}, {"WASHER", "2"}}))
+        << "the shared fastener grows, the other part of the second kit is appended";
+    const GroupRow row = wiz().TV_Virt_Speka_21.row(0);
+    EXPECT_EQ(row.line, MakeRowLine(RowForm::Two, "AKS1", w("Заглушка"), "5", w("Шт")));
+    EXPECT_EQ(row.line.find(" "), 80u) << "form 2: the quantity ends in column 80";
+    EXPECT_EQ(row.code1, "1AKS1");
+    EXPECT_EQ(prompter.take(), Shown{});
+}
+
+TEST_F(StepTwo, VirtualCornersCountDoubleConnectors) {
+    stepOneDone("Проволочный", "WP100");
+    pickAccessory("virt_01");
+    EXPECT_EQ(wiz().TV_Norm_Soed2, StringList{kitEntry("KVD20", 1)}) << "the corner's kit is shown";
+    EXPECT_EQ(wiz().Image_21, "Pictur0\\virt_01.jpg");
+    EXPECT_EQ(wiz().Akses_Unit, w("Шт"));
+    wiz().FilterCount("2");
+    wiz().ConfirmAccessory();
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"virt_01", "2"}, {"KVD20", "6"}}));
+    const GroupRow corner = wiz().TV_Virt_Speka_21.row(0);
+    EXPECT_EQ(corner.code1, "99");
+    EXPECT_EQ(corner.absIndex, "9999");
+    EXPECT_EQ(corner.name, w("Т-образный угол"));
+    const GroupRow kvd = wiz().TV_Virt_Speka_21.row(1);
+    EXPECT_EQ(kvd.line.rfind(w("KVD20__Соединитель проволочного лотка двойной 20 (крепежный комплект )"), 0),
+              0u);
+    EXPECT_EQ(kvd.code1, "517302");
+    EXPECT_EQ(kvd.absIndex, "9999");
+    EXPECT_EQ(kvd.unit, w("Шт"));
+
+    wiz().AddNextAccessory();
+    addAccessory("virt_02", "1");
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"virt_01", "2"}, {"KVD20", "8"}, {"virt_02", "1"}}));
+    EXPECT_EQ(
+        wiz().TV_Virt_Speka_21.lines[1],
+        MakeRowLine(RowForm::Two, "KVD20",
+                    w("Соединитель проволочного лотка двойной 20 (крепежный комплект )"), "8", w("Шт")));
+    EXPECT_TRUE(wiz().TV_Virt_Speka_22.empty());
+    EXPECT_EQ(prompter.take(), Shown{});
+}
+
+TEST_F(StepTwo, AMetreProductIsRoundedToWholePiecesAndItsKitTakesTheRealQuantity) {
+    stepOneDone();
+    pickAccessory("STRIP");
+    for (const char* name : kMetreControls) EXPECT_TRUE(controls().visible(name)) << name;
+    wiz().EnterMetres("5");
+    EXPECT_EQ(controls().text("NumerEd_21"), "2");
+    EXPECT_EQ(controls().text("NumerEd_21_M"), "6");
+    wiz().ConfirmAccessory();
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"STRIP", "6"}, {"CLIP", "4"}}))
+        << "metre parts get the real quantity, piece parts count × per-unit";
+    EXPECT_EQ(wiz().TV_Virt_Speka_21.units[0], w("М"));
+
+    wiz().AddNextAccessory();
+    pickAccessory("STRIP");
+    wiz().FilterCount("1a2");
+    EXPECT_EQ(controls().text("NumerEd_21"), "12") << "only digits stay";
+    EXPECT_EQ(controls().text("NumerEd_21_M"), "36");
+    wiz().EnterMetres("4,5");
+    EXPECT_EQ(controls().text("NumerEd_21_M"), "6");
+    wiz().ConfirmAccessory();
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"STRIP", "12"}, {"CLIP", "8"}})) << "a real sum";
+
+    for (const char* typed : {"", "0", "0,0"}) {
+        SCOPED_TRACE(std::string("metres '") + typed + "'");
+        controls().setText("NumerEd_21_M", "6");
+        wiz().EnterMetres(typed);
+        EXPECT_EQ(controls().text("NumerEd_21_M"), "");
+        EXPECT_EQ(prompter.take(), Shown{"message: Задайте  отличное от нуля количество!"});
+    }
+    EXPECT_THROW(wiz().EnterMetres(","), ConversionError);
+}
+
+TEST_F(StepTwo, APieceAccessoryCountsItsMetrePartsByItsOwnCount) {
+    stepOneDone();
+    pickAccessory("STRIP");
+    wiz().EnterMetres("5");  // leaves "6" in the hidden metre field
+    pickAccessory("AKS3");
+    for (const char* name : kMetreControls) EXPECT_FALSE(controls().visible(name)) << name;
+    wiz().FilterCount("2");
+    wiz().ConfirmAccessory();
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"AKS3", "2"}, {"STRIP", "4"}}));
+}
+
+TEST_F(StepTwo, AVirtualCornerAfterAMetreProductTestsTheCount) {
+    stepOneDone("Проволочный", "WP100");
+    pickAccessory("STRIP");
+    wiz().EnterMetres("5");
+    pickAccessory("virt_03");
+    for (const char* name : kMetreControls) EXPECT_FALSE(controls().visible(name)) << name;
+    wiz().FilterCount("0");
+    wiz().ConfirmAccessory();
+    EXPECT_EQ(prompter.take(), Shown{"message: Задайте отличное от нуля количество"});
+    EXPECT_TRUE(wiz().TV_Virt_Speka_21.empty());
+    EXPECT_TRUE(controls().enabled("Pan_Akses"));
+    wiz().FilterCount("1");
+    wiz().ConfirmAccessory();
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"virt_03", "1"}, {"KVD20", "2"}}));
+}
+
+TEST_F(StepTwo, AMetreAccessoryWithoutAPieceLengthIsRefused) {
+    stepOneDone();
+    pickAccessory("STRIP0");
+    const std::string refusal =
+        "message: В каталоге не задана длина одной штуки продукта STRIP0 (пусто, ноль или не число): "
+        "количество "
+        "посчитать нельзя.";
+    wiz().EnterMetres("5");
+    EXPECT_EQ(prompter.take(), Shown{refusal});
+    EXPECT_EQ(controls().text("NumerEd_21_M"), "");
+    wiz().FilterCount("2");
+    EXPECT_EQ(prompter.take(), Shown{refusal});
+    EXPECT_EQ(controls().text("NumerEd_21_M"), "");
+    wiz().ConfirmAccessory();
+    EXPECT_EQ(prompter.take(), Shown{refusal});
+    EXPECT_TRUE(wiz().TV_Virt_Speka_21.empty());
+    EXPECT_TRUE(controls().enabled("Pan_Akses"));
+    EXPECT_FALSE(controls().enabled("Otmena_21"));
+}
+
+TEST_F(StepTwo, ConfirmingNeedsAnAccessoryAndACount) {
+    stepOneDone();
+    wiz().ConfirmAccessory();
+    EXPECT_EQ(prompter.take(), Shown{"message: Выберите Аксессуар"});
+    pickAccessory("AKS1");
+    for (const char* count : {"", "0", "00"}) {
+        SCOPED_TRACE(std::string("count '") + count + "'");
+        wiz().FilterCount(count);
+        wiz().ConfirmAccessory();
+        EXPECT_EQ(prompter.take(), Shown{"message: Задайте отличное от нуля количество"});
+    }
+    EXPECT_TRUE(wiz().TV_Virt_Speka_21.empty());
+}
+
+TEST_F(StepTwo, ACornerWithoutFasteningIsAddedAlone) {
+    stepOneDone();
+    addAccessory("UGNO", "2");
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"UGNO", "2"}}));
+    EXPECT_TRUE(wiz().TV_Pict22.empty());
+    EXPECT_TRUE(controls().visible("TV_Pict21"));
+    EXPECT_FALSE(controls().visible("TV_Pict22"));
+    EXPECT_TRUE(controls().enabled("RzToolButton67"));
+    EXPECT_FALSE(controls().enabled("But_OK_22"));
+}
+
+TEST_F(StepTwo, ACornersConnectorKitIsMultipliedAndUndoneWithTheCorner) {
+    stepOneDone();
+    addAccessory("AKS1", "1");
+    wiz().AddNextAccessory();
+    addAccessory("UG90", "2");
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"AKS1", "1"}, {"UG90", "2"}}));
+    EXPECT_EQ(codesOf(wiz().TV_Pict22), (std::vector<std::string>{"SU1", "SP2"})) << "connectors only";
+    EXPECT_EQ(wiz().Akses_Kit_Key, "U1");
+    EXPECT_FALSE(controls().visible("TV_Pict21"));
+    EXPECT_TRUE(controls().visible("TV_Pict22"));
+    EXPECT_TRUE(controls().enabled("Pan_Akses_Soed"));
+    EXPECT_TRUE(controls().enabled("But_OK_22"));
+    EXPECT_FALSE(controls().enabled("RzToolButton67"));
+
+    wiz().ConfirmAccessoryConnector();
+    EXPECT_EQ(prompter.take(), Shown{"message: Выберите соединитель"});
+
+    wiz().PickAccessoryConnector(rowWithCode(wiz().TV_Pict22, "SU1"));
+    EXPECT_EQ(wiz().AkSoed_Code, "SU1");
+    EXPECT_EQ(wiz().Akses_Count, 2);
+    EXPECT_EQ(wiz().Image_21, "Pictur0\\SU1.jpg");
+    EXPECT_EQ(wiz().TV_Norm_Soed2, (StringList{kitEntry("PLATE", 2), kitEntry("BOLT", 3)}));
+    EXPECT_FALSE(controls().visible("NumerEd_21_M")) << "catalog units never show the real quantity here";
+
+    wiz().ConfirmAccessoryConnector();
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"AKS1", "1"}, {"UG90", "2"}, {"PLATE", "4"}}));
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_22), (Rows{{"BOLT", "8"}}));
+    EXPECT_TRUE(wiz().TV_Pict22.empty());
+    EXPECT_TRUE(wiz().TV_Norm_Soed2.empty());
+    for (const char* button : {"RzToolButton67", "Otmena_21", "But_Gotovo_2", "But_Nazad_2"})
+        EXPECT_TRUE(controls().enabled(button)) << button;
+    EXPECT_FALSE(controls().enabled("But_OK_22"));
+
+    wiz().UndoAccessory();
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"AKS1", "1"}})) << "the corner and its kit rows go";
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_22), (Rows{{"BOLT", "2"}}));
+    EXPECT_FALSE(controls().enabled("Otmena_21"));
+    EXPECT_TRUE(controls().enabled("RzToolButton67")) << "nothing else changes";
+    EXPECT_EQ(prompter.take(), Shown{});
+}
+
+TEST_F(StepTwo, ATransitionWithAWktConnectorUsesItsOwnKit) {
+    struct Case {
+        const char* connector;
+        Shown shown;
+        Rows parts, fasteners;
+    };
+    const Case cases[] = {
+        {"WKT5", {}, {{"PER1", "3"}}, {{"NUT", "15"}}},
+        {"SU1",
+         {"message: Коплект продуктов для соединения не найден!",
+          "message: Коплект продуктов для соединения не найден!"},
+         {{"PER1", "3"}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.connector);
+        stepOneDone();
+        addAccessory("PER1", "3");
+        wiz().PickAccessoryConnector(rowWithCode(wiz().TV_Pict22, c.connector));
+        EXPECT_EQ(wiz().TV_Norm_Soed2.empty(), !c.shown.empty());
+        wiz().ConfirmAccessoryConnector();
+        EXPECT_EQ(prompter.take(), c.shown) << "kit view and kit expansion";
+        EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), c.parts);
+        EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_22), c.fasteners);
+    }
+}
+
+TEST_F(StepTwo, KitCodesMissingFromTheCatalogAreSkippedAndNamedOnce) {
+    catalog.listFile("Structure\\Akses\\AKS1_1",
+                     {kitEntry("AKS1", 1), kitEntry("GHOST", 2), "", kitEntry("_", 1), kitEntry("GHOST", 1)});
+    catalog.listFile("Structure\\Krep\\SU1_U1", {kitEntry("LOST", 1), kitEntry("BOLT", 1)});
+    stepOneDone();
+    addAccessory("AKS1", "2");
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"AKS1", "2"}}));
+    EXPECT_EQ(prompter.take(),
+              Shown{"message: В каталоге нет продуктов с кодами: GHOST. Строки с этими кодами пропущены."});
+    wiz().AddNextAccessory();
+    addAccessory("UG90", "1");
+    wiz().PickAccessoryConnector(rowWithCode(wiz().TV_Pict22, "SU1"));
+    wiz().ConfirmAccessoryConnector();
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_22), (Rows{{"BOLT", "1"}}));
+    EXPECT_EQ(prompter.take(),
+              Shown{"message: В каталоге нет продуктов с кодами: LOST. Строки с этими кодами пропущены."});
+}
+
+TEST_F(StepTwo, AMissingAccessoryKitStopsAfterTheUndoCopy) {
+    stepOneDone();
+    addAccessory("AKS1", "1");
+    wiz().AddNextAccessory();
+    std::filesystem::remove(folder / "0_TELVA/Structure/Akses/AKS2_1");
+    EXPECT_THROW(addAccessory("AKS2", "1"), FileError);
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21D), (Rows{{"AKS1", "1"}}));
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"AKS1", "1"}}));
+}
+
+TEST_F(StepTwo, PickingNeedsASelectionAndAUsableGroup) {
+    stepOneDone("Проволочный", "WP100");
+    pickAccessory("virt_02");
+    ASSERT_FALSE(wiz().TV_Norm_Soed2.empty());
+    const std::string picked = wiz().Label_Akses;
+    wiz().PickAccessory(std::nullopt);
+    EXPECT_TRUE(wiz().TV_Norm_Soed2.empty()) << "the kit view is emptied even so";
+    controls().disable("Pan_Akses");
+    wiz().PickAccessory(0);
+    EXPECT_EQ(wiz().Label_Akses, picked);
+    wiz().PickAccessoryConnector(std::nullopt);
+    EXPECT_EQ(wiz().Label_Akses_Soed, w("Соединитель"));
+}
+
+TEST_F(StepTwo, MovingBetweenSteps) {
+    stepOneDone();
+    controls().show("TV_Pict22");
+    wiz().BackToStep1();
+    EXPECT_TRUE(controls().visible("Tab1"));
+    EXPECT_FALSE(controls().visible("Tab2"));
+    EXPECT_EQ(controls().selection("PageContr_Helper"), 0);
+    EXPECT_TRUE(controls().visible("TV_Pict21"));
+    EXPECT_FALSE(controls().visible("TV_Pict22"));
+
+    wiz().GoToStep2();
+    controls().disable("But_Gotovo_3");
+    controls().show("ComBox_Vid_Podves");
+    controls().setItems("ComBox_Vid_Podves", {"x"});
+    controls().enable("OK_31");
+    controls().enable("Pan_Anker");
+    wiz().TV_Pict33.push_back("x");
+    wiz().GoToStep3();
+    EXPECT_FALSE(controls().visible("Tab2"));
+    EXPECT_TRUE(controls().visible("Tab3"));
+    EXPECT_EQ(controls().selection("PageContr_Helper"), 2);
+    EXPECT_TRUE(controls().enabled("But_Gotovo_3"));
+    EXPECT_EQ(controls().takeFocus(), "MaskEd_31");
+    EXPECT_TRUE(controls().visible("ComBox_Vid_Podves")) << "step 3 is kept while no finish happened";
+
+    wiz().Wizard_Done = "1";
+    wiz().GoToStep3();
+    EXPECT_FALSE(controls().visible("ComBox_Vid_Podves"));
+    EXPECT_TRUE(controls().items("ComBox_Vid_Podves").empty());
+    EXPECT_FALSE(controls().enabled("OK_31"));
+    EXPECT_FALSE(controls().enabled("Pan_Anker"));
+    EXPECT_TRUE(controls().enabled("Pan_Podves"));
+    EXPECT_TRUE(wiz().TV_Pict33.empty());
+    EXPECT_EQ(wiz().Wizard_Done, "0");
+}
+
+}  // namespace
+}  // namespace brenvoll::wizard
