@@ -47,6 +47,19 @@ TEST_F(StepOne, ATypeListsItsTraysAndAsksForACoverOnlyForRolledTrays) {
     EXPECT_EQ(wiz().Tray_Type, w("Лестничный"));
 }
 
+TEST_F(StepOne, AnotherTypeEmptiesAllSixChoiceLists) {
+    start();
+    confirmTray("Прокатный", "LP100", "10");
+    ASSERT_FALSE(wiz().TV_Pict14.empty());
+    chooseType("Проволочный");
+    for (const char* name : {"TV_Pict11", "TV_Pict13", "TV_Pict14", "TV_Pict15", "TV_Pict16"}) {
+        EXPECT_TRUE(wiz().listByName(name)->empty()) << name;
+        EXPECT_FALSE(controls().visible(name)) << name;
+    }
+    EXPECT_EQ(codesOf(wiz().TV_Pict12), std::vector<std::string>{"WP100"});
+    EXPECT_TRUE(controls().visible("TV_Pict12"));
+}
+
 TEST_F(StepOne, CountsPiecesJointsAndHangersExactly) {
     struct Case {
         const char* tray;

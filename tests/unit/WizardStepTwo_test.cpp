@@ -247,18 +247,21 @@ TEST_F(StepTwo, ATransitionWithAWktConnectorUsesItsOwnKit) {
 
 TEST_F(StepTwo, KitCodesMissingFromTheCatalogAreSkippedAndNamedOnce) {
     catalog.listFile("Structure\\Akses\\AKS1_1",
-                     {kitEntry("AKS1", 1), kitEntry("GHOST", 2), "", kitEntry("_", 1), kitEntry("GHOST", 1)});
+                     {kitEntry("AKS1", 1), kitEntry("GHOST", 2), "", kitEntry("_", 1), kitEntry("BOLT", 1),
+                      kitEntry("GHOST", 1), kitEntry("BOLT", 2)});
     catalog.listFile("Structure\\Krep\\SU1_U1", {kitEntry("LOST", 1), kitEntry("BOLT", 1)});
     stepOneDone();
     addAccessory("AKS1", "2");
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"AKS1", "2"}}));
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_22), (Rows{{"BOLT", "6"}}))
+        << "a code twice in one kit adds up in one row";
     EXPECT_EQ(prompter.take(),
               Shown{"message: В каталоге нет продуктов с кодами: GHOST. Строки с этими кодами пропущены."});
     wiz().AddNextAccessory();
     addAccessory("UG90", "1");
     wiz().PickAccessoryConnector(rowWithCode(wiz().TV_Pict22, "SU1"));
     wiz().ConfirmAccessoryConnector();
-    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_22), (Rows{{"BOLT", "1"}}));
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_22), (Rows{{"BOLT", "7"}}));
     EXPECT_EQ(prompter.take(),
               Shown{"message: В каталоге нет продуктов с кодами: LOST. Строки с этими кодами пропущены."});
 }
