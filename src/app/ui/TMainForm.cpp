@@ -72,6 +72,10 @@ TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), co
         catalogTab_->showFromProject(absIndex);
         pageControlMain_->setCurrentWidget(pageControlMain_->findChild<QWidget*>("Catalog"));
     });
+    connect(helperTab_, &HelperTab::routeTransferred, this, [this, project] {
+        projectTab_->projectChanged();
+        pageControlMain_->setCurrentWidget(project);
+    });
     pageControlMain_->setCurrentIndex(0);
 }
 

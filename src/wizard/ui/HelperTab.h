@@ -1,18 +1,38 @@
 #pragma once
 #include <QWidget>
+#include <memory>
 
 #include "app/ui/AppContext.h"
 
+class QTabWidget;
+
 namespace brenvoll::ui {
 
-// The tab "Расчёт трассы": the route wizard.
+class WizardView;
+
+// The tab "Расчёт трассы": the route wizard's three steps and its finish.
 class HelperTab : public QWidget {
     Q_OBJECT
-public:
+  public:
     HelperTab(AppContext& context, QWidget* sheet);
+    ~HelperTab() override;
 
-private:
+  signals:
+    // The route went into the project: the project's rows changed and the project is to be shown.
+    void routeTransferred();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void registerNamedState();
+    // "Готово" of step 3: the finish question, then the transfer.
+    void finishRoute();
+
     AppContext& context_;
+    std::unique_ptr<WizardView> view_;
+    QTabWidget* PageContr_Helper = nullptr;
+    bool shown_ = false;
 };
 
 }  // namespace brenvoll::ui

@@ -1,12 +1,42 @@
 #include "wizard/ui/TFormShowSpec.h"
 
+#include <QScreen>
+#include <QVBoxLayout>
+
 #include "app/ui/AppContext.h"
+#include "app/ui/RunOperation.h"
+#include "wizard/ui/WizardListModel.h"
+#include "wizard/ui/WizardListView.h"
 
 namespace brenvoll::ui {
 
 TFormShowSpec::TFormShowSpec(AppContext& context, QWidget* parent) : QDialog(parent), context_(context) {
     setObjectName("TFormShowSpec");
     setWindowTitle(QString::fromUtf8("Спецификация"));
+    setModal(true);
+    setFixedSize(892, 691);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    TV_ShowSpec = new WizardListView("TV_ShowSpec", this);
+    QFont font = TV_ShowSpec->font();
+    font.setPixelSize(13);
+    TV_ShowSpec->setFont(font);
+    model_ = new WizardListModel(&context_.workspace.wizard.TV_ShowSpec, TV_ShowSpec);
+    TV_ShowSpec->setModel(model_);
+    layout->addWidget(TV_ShowSpec);
+    connect(TV_ShowSpec, &WizardListView::doubleClickedAnywhere, this, &QDialog::accept);
+}
+
+void TFormShowSpec::ShowSpecification() {
+    model_->refresh();
+    if (QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
+    exec();
+}
+
+void TFormShowSpec::done(int result) {
+    QDialog::done(result);
+    runOperation(*context_.prompter, [this] { context_.workspace.wizard.CloseSpecification(); });
+    model_->refresh();
 }
 
 }  // namespace brenvoll::ui
