@@ -7,6 +7,7 @@
 #include "text/Cp1251.h"
 #include "text/Errors.h"
 #include "text/Fields.h"
+#include "wizard/Lines.h"
 
 namespace brenvoll::store {
 namespace fs = std::filesystem;
@@ -17,10 +18,6 @@ std::string shown(const std::string& relative) {
     std::string out = text::toUtf8(relative);
     std::replace(out.begin(), out.end(), '\\', '/');
     return out;
-}
-
-std::string kitEntryCode(const std::string& entry) {
-    return entry.substr(0, entry.find('_'));
 }
 
 void Checker::report(const std::string& relative, int line, const std::string& what) {
@@ -244,7 +241,7 @@ void checkKitFolders(Checker& c) {
             for (size_t i = 0; i < entries->size(); ++i) {
                 const std::string& entry = (*entries)[i];
                 const int line = static_cast<int>(i + 1);
-                const std::string code = kitEntryCode(entry);
+                const std::string code = wizard::KitEntryCode(entry);
                 if (code.empty()) {
                     c.report(relative, line, "entry without a code");
                     continue;
@@ -252,9 +249,11 @@ void checkKitFolders(Checker& c) {
                 if (isList ? !c.byLogicCode(code) : !c.store.FindByCode(code))
                     c.report(relative, line, "code " + q(code) + " is not in the catalog");
                 if (isList) continue;
-                const std::string quantity = text::fixedField(entry, 78, 3);
-                if (quantity.empty() || quantity.find_first_not_of("0123456789") != std::string::npos)
+                try {
+                    wizard::KitEntryQty(entry);
+                } catch (const ConversionError&) {
                     c.report(relative, line, "no whole per-unit quantity in columns 78-80");
+                }
             }
         }
     }

@@ -40,7 +40,6 @@ class Checker {
     std::set<std::string> reportedMissing_;
 };
 
-std::string kitEntryCode(const std::string& entry);
 // "Structure\Krep\X" as "Structure/Krep/X" in UTF-8, for messages.
 std::string shown(const std::string& relative);
 
