@@ -253,6 +253,23 @@ class RouteWizard {
     // The connection kit of the corner or transition being confirmed with connector AkSoed_Code.
     std::string accessoryConnectionKitPath() const;
 
+    // ---- Step 3 and the finish ----
+    // The hanger confirmation. replay: the fixing was taken back, so an assembled hanger's kit comes from the
+    // saved copy TV_Norm_Soed3D and the take-back decides the buttons.
+    void confirmHanger(bool replay);
+    // The stud and tape variants: each entry's quantity by its unit ("Шт" per hanger, profile in whole bars
+    // of the piece length profileLength, tape in whole rolls of tapeLength per hanger; an empty length: that
+    // unit cannot be computed). Entries of quantity 0 are kept; entries that cannot be computed are skipped
+    // and noted for reportUncomputed.
+    void expandMeasuredKit(const StringList& kit, std::string_view profileLength, std::string_view tapeLength);
+    void reportUncomputed();
+    void listFixings();
+    // Empties every list and choice of the three steps after the rows went into the project.
+    void resetAfterTransfer(bool projectEmptied);
+    std::vector<std::string> uncomputedCodes_;
+    // Whether the last variant click found its picture and kit: the choices after a failed one stay closed.
+    bool variantLoaded_ = false;
+
     void declareControls();
     void declareStepOneControls();
     void declareStepTwoControls();

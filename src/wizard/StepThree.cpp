@@ -1,4 +1,6 @@
-// Step 3: hanger spacing and choice, hanger kit, fixings and the cancels. (not built yet)
+// Step 3's controls with their start states, and the way back to step 2. The operations are in
+// StepThreeChoice.cpp (spacing and hanger choice), StepThreeHanger.cpp (the hanger kit) and
+// StepThreeFixing.cpp (fixings and the step's cancels).
 #include "text/Cp1251.h"
 #include "wizard/RouteWizard.h"
 
@@ -6,10 +8,18 @@ namespace brenvoll::wizard {
 
 namespace {
 using controls::ControlState;
-ControlState hidden() { return {.visible = false}; }
-ControlState disabled() { return {.enabled = false}; }
-ControlState comboBox(bool visible) { return {.visible = visible, .items = std::vector<std::string>{}}; }
-ControlState label(bool visible, const char* caption) { return {.visible = visible, .text = text::w(caption)}; }
+ControlState hidden() {
+    return {.visible = false};
+}
+ControlState disabled() {
+    return {.enabled = false};
+}
+ControlState comboBox(bool visible) {
+    return {.visible = visible, .items = std::vector<std::string>{}};
+}
+ControlState label(bool visible, const char* caption) {
+    return {.visible = visible, .text = text::w(caption)};
+}
 }  // namespace
 
 void RouteWizard::declareStepThreeControls() {
@@ -40,22 +50,12 @@ void RouteWizard::declareStepThreeControls() {
     controls.declare("TV_Pict32", hidden());
     controls.declare("TV_Pict33", hidden());
 }
-void RouteWizard::MaskEd_31Change(std::string_view) {}
-void RouteWizard::ComBox_Vid_KrepChange() {}
-void RouteWizard::ComBox_31Change() {}
-void RouteWizard::ComBox_Vid_PodvesClick() {}
-void RouteWizard::ComBox_Vid_PodvesChange() {}
-void RouteWizard::ComBox_Kons_SpClick() {}
-void RouteWizard::ComBox_Kons_SpChange() {}
-void RouteWizard::ComBox_Shp_LChange() {}
-void RouteWizard::ComBox_ProfilChange() {}
-void RouteWizard::ComBox_Prof_LClick() {}
-void RouteWizard::TV_Pict31Click(std::optional<size_t>) {}
-void RouteWizard::OK_31Click() {}
-void RouteWizard::TV_Pict32Click(std::optional<size_t>) {}
-void RouteWizard::OK_33Click() {}
-void RouteWizard::Otmena_31Click() {}
-void RouteWizard::But_Verch_31Click() {}
-void RouteWizard::But_Nazad_3Click() {}
+
+void RouteWizard::But_Nazad_3Click() {
+    // Back to step 2 without touching any data: step 3's lists and choices wait as they are.
+    controls.hide("Tab3");
+    controls.show("Tab2");
+    controls.select("PageContr_Helper", 1);
+}
 
 }  // namespace brenvoll::wizard

@@ -1,0 +1,159 @@
+// Step 3's hanger confirmation: the kit of the chosen hanger expanded for the hanger count into the step's
+// two groups, profile in whole bars and tape in whole rolls, then the fixings that suit the hanger.
+#include <algorithm>
+
+#include "store/CatalogStore.h"
+#include "text/Cp1251.h"
+#include "text/Decimal.h"
+#include "text/Quantity.h"
+#include "wizard/HangerVariants.h"
+#include "wizard/KitFiles.h"
+#include "wizard/Lines.h"
+#include "wizard/RouteWizard.h"
+#include "wizard/StepThreeBoxes.h"
+
+namespace brenvoll::wizard {
+
+using store::List;
+using text::w;
+
+namespace {
+
+// Whole pieces of `length` in one piece of `whole` metres, cut toward zero; none for a length not above zero.
+std::optional<std::int64_t> piecesIn(int whole, std::string_view length) {
+    const text::Decimal piece = text::Decimal::parse(length);
+    if (piece <= text::Decimal()) return std::nullopt;
+    return text::Decimal::fromWhole(whole).wholeTimes(piece);
+}
+
+std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
+    return a / b + (a % b != 0 ? 1 : 0);
+}
+
+}  // namespace
+
+void RouteWizard::OK_31Click() {
+    confirmHanger(false);
+}
+
+void RouteWizard::confirmHanger(bool replay) {
+    missingCodes_.clear();
+    uncomputedCodes_.clear();
+    // The kit view is saved after every confirmation, also one that stops: a take-back replays that copy.
+    auto done = [&] {
+        if (!replay) TV_Norm_Soed3D = TV_Norm_Soed3;
+        reportMissingCodes();
+        reportUncomputed();
+    };
+    try {
+        const std::string construction = controls.chosenItem("ComBox_31");
+        if (construction == w("Сборный")) {
+            const HangerVariant* variant = findHangerVariant(controls.chosenItem("ComBox_Vid_Podves"));
+            if (!variant) return done();
+            const StringList kit = replay ? TV_Norm_Soed3D : TV_Norm_Soed3;
+            GroupClear(TV_Virt_Speka_31);
+            GroupClear(TV_Virt_Speka_32);
+            switch (variant->kind) {
+                case VariantKind::Console:
+                case VariantKind::Plank:
+                    expandKitStepOne(kit, Hanger_Count, TV_Virt_Speka_31, TV_Virt_Speka_32);
+                    break;
+                case VariantKind::StudsWithProfile:
+                    expandMeasuredKit(kit, controls.chosenItem("ComBox_Prof_L"), {});
+                    break;
+                case VariantKind::StudsMbrx:
+                    // No piece length is asked for here, so a profile entry cannot be counted.
+                    expandMeasuredKit(kit, {}, {});
+                    break;
+                case VariantKind::Tape:
+                    expandMeasuredKit(kit, {}, controls.chosenItem("ComBox_Shp_L"));
+                    break;
+            }
+        } else if (construction == w("Унитарный")) {
+            if (controls.selection("TV_Pict31") < 0 || Label_Pdv == w("Подвес")) {
+                prompter_.message(w("Выберите подвес !"));
+                controls.enable("But_Verch_31");
+                return done();
+            }
+            const int hanger = static_cast<int>(text::parseWhole(Label_AI_Podves));
+            Hanger_Key = store_.Entry(List::TV_Cod, hanger);
+            Fixing_Suffix = logicField(hanger, 151, 5);
+            TV_Kmpl_Podves.clear();
+            if (!LoadCatalogList(hangerKitPath(Hanger_Key, Tray_Hanger_Key), TV_Kmpl_Podves))
+                prompter_.message(w("Коплект деталей для подвеса не найден!"));
+            TV_Norm_Soed3 = TV_Kmpl_Podves;
+            GroupClear(TV_Virt_Speka_31);
+            GroupClear(TV_Virt_Speka_32);
+            expandKitStepOne(TV_Kmpl_Podves, Hanger_Count, TV_Virt_Speka_31, TV_Virt_Speka_32);
+        } else {
+            return done();  // no construction chosen: nothing to confirm
+        }
+        listFixings();
+    } catch (...) {
+        done();
+        throw;
+    }
+    controls.disable("Pan_Podves");
+    controls.enable("Pan_Anker");
+    stepthree::showOnly(controls, "TV_Pict32");
+    controls.disable("But_Nazad_3");
+    controls.enable("OK_33");
+    if (!replay) controls.enable("But_Verch_31");
+    done();
+}
+
+void RouteWizard::expandMeasuredKit(const StringList& kit, std::string_view profileLength,
+                                    std::string_view tapeLength) {
+    static const std::string pieces = w("Шт"), metres = w("М"), rolls = w("Рул"), fastener = w("Метиз");
+    for (const std::string& entry : kit) {
+        const std::string code = KitEntryCode(entry);
+        if (code.empty()) continue;  // blank lines and entries that begin with "_" name no part
+        const auto part = kitProduct(code);
+        if (!part) continue;
+        std::optional<std::int64_t> quantity;
+        if (part->unit == pieces) {
+            quantity = KitEntryQty(entry) * Hanger_Count;
+        } else if (part->unit == metres && !profileLength.empty()) {
+            // Profile is sold in whole bars; each hanger takes one piece of the chosen length.
+            if (const Profile* profile = profileByCode(code)) {
+                const auto perBar = piecesIn(profile->barMetres, profileLength);
+                if (perBar && *perBar > 0) quantity = profile->barMetres * ceilDiv(Hanger_Count, *perBar);
+            }
+        } else if (part->unit == rolls && !tapeLength.empty()) {
+            // A roll is counted for the smallest number of pieces whose length exceeds it (61 of 0,5 m).
+            if (const auto perRoll = piecesIn(tape().rollMetres, tapeLength))
+                quantity = ceilDiv(Hanger_Count, *perRoll + 1);
+        }
+        if (!quantity) {
+            if (std::find(uncomputedCodes_.begin(), uncomputedCodes_.end(), code) == uncomputedCodes_.end())
+                uncomputedCodes_.push_back(code);
+            continue;
+        }
+        const std::string count = text::formatWhole(*quantity);
+        GroupAppend(part->kind == fastener ? TV_Virt_Speka_32 : TV_Virt_Speka_31,
+                    {MakeRowLine(RowForm::One, code, part->name, count, part->unit), code, part->code1,
+                     part->name, count, part->unit, std::to_string(part->absIndex)});
+    }
+}
+
+void RouteWizard::reportUncomputed() {
+    if (uncomputedCodes_.empty()) return;
+    std::string list;
+    for (const auto& code : uncomputedCodes_) list += (list.empty() ? "" : ", ") + code;
+    uncomputedCodes_.clear();
+    prompter_.message(w("Для выбранного подвеса нельзя рассчитать количество продуктов: ") + list +
+                      w(". Эти строки комплекта не добавлены."));
+}
+
+void RouteWizard::listFixings() {
+    loadRequiredList(compatibilityListPath(Hanger_Key), TV_Stok_3);
+    TV_Pict32.clear();
+    TV_Pict32_AI.clear();
+    controls.select("TV_Pict32", -1);
+    for (const Fixing& fixing : hangerFixings(store_, TV_Stok_3)) {
+        TV_Pict32.push_back(MakePickLine(fixing.code, store_.Entry(List::TV_Name, fixing.absIndex)));
+        TV_Pict32_AI.push_back(std::to_string(fixing.absIndex));
+    }
+}
+
+}  // namespace brenvoll::wizard
