@@ -30,8 +30,9 @@ TEST_F(StepThree, SpacingGivesTheHangerCountOrSaysWhyNot) {
         EXPECT_EQ(wiz().Hanger_Count, c.count);
         EXPECT_EQ(prompter.take(), c.shown);
         EXPECT_EQ(controls().text("MaskEd_31"), c.spacing);
-        if (c.shown.empty() || c.shown.back() == kWarning)
+        if (c.shown.empty() || c.shown.back() == kWarning) {
             EXPECT_EQ(controls().text("Ed_Kol_Podves"), std::to_string(c.count));
+        }
     }
 }
 
