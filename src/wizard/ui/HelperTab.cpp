@@ -87,14 +87,14 @@ void HelperTab::finishRoute() {
     wizard::RouteWizard& wizard = context_.workspace.wizard;
     bool asking = false;
     view_->run([&] {
-        wizard.BeginFinish(context_.project);
+        wizard.BeginFinish(context_.workspace.project);
         asking = true;
     });
     if (!asking) return;
     context_.dialogs.finish->runModal(
         [this](const std::function<void()>& operation) { view_->run(operation); });
     bool transferred = false;
-    view_->run([&] { transferred = wizard.EndFinish(context_.project); });
+    view_->run([&] { transferred = wizard.EndFinish(context_.workspace.project); });
     if (transferred) emit routeTransferred();
 }
 

@@ -81,7 +81,8 @@ void SpacingMaskEdit::keyPressEvent(QKeyEvent* event) {
         text[position] = typed[0];
         cursor = position + 1 == kComma ? kComma + 1 : position + 1;
     } else if (printable && typed[0] == QChar(',')) {
-        if (from > kComma) return refused_();
+        // The comma is stepped over, also when typed right after the digit that already stepped over it.
+        if (from > kComma + 1) return refused_();
         blankPositions(text, from, to);
         cursor = kComma + 1;
     } else if (printable) {

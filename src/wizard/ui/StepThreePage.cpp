@@ -18,7 +18,7 @@
 namespace brenvoll::ui {
 
 namespace {
-constexpr int kChoiceColumnWidth = 420;
+constexpr int kChoiceColumnWidth = 400;
 constexpr int kPictureHeight = 192;
 
 // A box and its labels that the choices show and hide; they keep their rows so the chain does not jump.

@@ -120,6 +120,8 @@ void WizardView::showSpecification(const QString& listName) {
 
 PictureBox* WizardView::picture(QWidget* parent, const char* name, const std::string& path) {
     auto* box = new PictureBox(name, parent);
+    // Ignored in both directions, a box of fixed height could be laid out as taking no room.
+    box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     pictures_.push_back({box, &path, std::nullopt});
     return box;
 }
@@ -131,7 +133,7 @@ void WizardView::showPicture(Picture& picture) {
     picture.box->setProperty("filePath", QString());
     if (picture.path->empty()) return;
     try {
-        const std::filesystem::path host = context.store.HostPath(*picture.path);
+        const std::filesystem::path host = context.workspace.store.HostPath(*picture.path);
         picture.box->setPixmap(readPicture(host.string()));
         picture.box->setProperty("filePath", QString::fromStdString(host.string()));
     } catch (const AppError& e) {
