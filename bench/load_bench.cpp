@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "SyntheticCatalog.h"
 #include "app/LoadCatalog.h"
 
 namespace fs = std::filesystem;
@@ -36,20 +37,8 @@ std::uintmax_t catalogBytes(const fs::path& structure) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    fs::path app;
-    if (argc > 1) {
-        app = argv[1];
-    } else {
-        app = fs::temp_directory_path() / "brenvoll-bench-50000";
-        const fs::path gencat = fs::canonical("/proc/self/exe").parent_path().parent_path() / "tools/gencat/brenvoll-gencat";
-        if (!fs::exists(app / "0_TELVA/Structure/FileTreeView")) {
-            const std::string command = "QT_QPA_PLATFORM=offscreen '" + gencat.string() + "' --synthetic 50000 '" + app.string() + "' > /dev/null";
-            if (std::system(command.c_str()) != 0) {
-                std::fprintf(stderr, "cannot generate the synthetic catalog with %s\n", gencat.c_str());
-                return 1;
-            }
-        }
-    }
+    const fs::path app = brenvoll::testing::syntheticCatalog(argc, argv, BRENVOLL_GENCAT);
+    if (app.empty()) return 1;
     const fs::path structure = app / "0_TELVA/Structure";
 
     // cat of the same files, twice so that both runs read from the page cache.
@@ -69,8 +58,8 @@ int main(int argc, char* argv[]) {
 
     start = Clock::now();
     const auto& izm = store.list(brenvoll::store::List::TV_Izm);
-    auto codes = brenvoll::search::BuildPicker(store.list(brenvoll::store::List::ComBoxCod0), izm, 115);
-    auto names = brenvoll::search::BuildPicker(store.list(brenvoll::store::List::ComBoxName0), izm, 45);
+    auto codes = brenvoll::search::buildPicker(store.list(brenvoll::store::List::ComBoxCod0), izm, 115);
+    auto names = brenvoll::search::buildPicker(store.list(brenvoll::store::List::ComBoxName0), izm, 45);
     const double pickersMs = msSince(start);
 
     const auto& tvCod = store.list(brenvoll::store::List::TV_Cod);

@@ -18,12 +18,6 @@ using text::w;
 
 constexpr int kNodes = 50000;
 
-class NoPage final : public browser::PageLoader {
-  public:
-    void loadText(const std::string&) override {}
-    void loadPicture(int, const std::string&) override {}
-};
-
 class SilentPrompter final : public Prompter {
   public:
     void message(std::string_view) override {}
@@ -85,15 +79,14 @@ const store::CatalogStore& catalog() {
 }
 
 struct Fixture {
-    NoPage loader;
     SilentPrompter prompter;
-    browser::Browser browser{catalog(), loader};
+    browser::Browser browser{catalog()};
     search::Pickers pickers;
     search::Search search{catalog(), browser, pickers, prompter};
     Fixture(search::Area area, search::Mode mode, const std::string& keyword) {
-        search.SetArea(area);
-        search.SetMode(mode);
-        search.SetKeyword(keyword);
+        search.setArea(area);
+        search.setMode(mode);
+        search.setKeyword(keyword);
     }
 };
 

@@ -13,7 +13,7 @@ using text::w;
 std::string structureFile(const char* name) { return std::string("Structure\\") + name; }
 
 void readTreeList(store::CatalogStore& store, List list, const char* file) {
-    store.setList(list, store.LoadTreeTexts(structureFile(file)));
+    store.setList(list, store.loadTreeTexts(structureFile(file)));
 }
 
 // "1" … "6" from the first line of a settings file; none for any other line.
@@ -89,9 +89,9 @@ LoadResult LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, Pro
     readTreeList(store, List::TV_Logik2, "FileTVL2");
 
     store.setList(List::ComBoxCod0, store.LoadPlainFile(structureFile("FileKod")));
-    pickers.codes = search::BuildPicker(store.list(List::ComBoxCod0), store.list(List::TV_Izm), 115);
+    pickers.codes = search::buildPicker(store.list(List::ComBoxCod0), store.list(List::TV_Izm), 115);
     store.setList(List::ComBoxName0, store.LoadPlainFile(structureFile("FileName")));
-    pickers.names = search::BuildPicker(store.list(List::ComBoxName0), store.list(List::TV_Izm), 45);
+    pickers.names = search::buildPicker(store.list(List::ComBoxName0), store.list(List::TV_Izm), 45);
     pause.sleepMs(200);
 
     store.setPictureTabSetting(pictureTabCount(store, "FileEspecialy.txt"));

@@ -24,28 +24,28 @@ void Browser::ShowNode(int i, ShowOptions options) {
     text::parseWhole(countText);  // the count must be an integer; only its text decides the tabs below
 
     const std::string& unit = store_.Entry(List::TV_Izm, i);
-    card_.Label_EdIzm = unit;
+    card_.controls.setText("Label_EdIzm", unit);
     card_.Label_AbsIndex = std::to_string(i);
-    card_.SetUnitField(unit);
-    if (options.emptyMetres) card_.SetMetres("");
+    card_.setUnitField(unit);
+    if (options.emptyMetres) card_.setMetres("");
 
+    controls::ControlStates& shown = card_.controls;
     if (!unit.empty() || options.cardFilledForHeading) {
-        card_.Label_Cod = options.articleCode ? *options.articleCode : store_.Entry(List::TV_Cod, i);
-        card_.Label_Cod1 = store_.Entry(List::TV_Cod1, i);
-        card_.Label_Name = store_.caption(i);
+        shown.setText("Label_Cod",
+                      options.articleCode ? *options.articleCode : store_.Entry(List::TV_Cod, i));
+        shown.setText("Label_Cod1", store_.Entry(List::TV_Cod1, i));
+        shown.setText("Label_Name", store_.caption(i));
     } else {
-        card_.Label_Cod.clear();
-        card_.Label_Cod1.clear();
-        card_.Label_Name.clear();
+        for (const char* label : {"Label_Cod", "Label_Cod1", "Label_Name"}) shown.setText(label, "");
     }
 
     const std::string& text = store_.Entry(textList(0), i);
-    loader_.loadText(text);
+    if (loader_) loader_->loadText(text);
     page_.textFile = text;
     // All six pictures, whatever the count: the slots beyond it name the blank picture.
     for (int k = 0; k < kPictureTabs; ++k) {
         const std::string& picture = store_.Entry(pictureList(k), i);
-        loader_.loadPicture(k, picture);
+        if (loader_) loader_->loadPicture(k, picture);
         page_.pictureFiles[static_cast<size_t>(k)] = picture;
     }
     page_.activeTab = 0;
@@ -56,11 +56,11 @@ void Browser::ShowTabText(int tab) {
     if (tab < 0 || tab >= kPictureTabs) return;
     page_.activeTab = tab;
     const std::string& text = store_.Entry(textList(tab), curAbsIndex_);
-    loader_.loadText(text);
+    if (loader_) loader_->loadText(text);
     page_.textFile = text;
 }
 
-void Browser::SetInitialPictureTabs(std::optional<int> n) {
+void Browser::setInitialPictureTabs(std::optional<int> n) {
     if (n && *n >= 1 && *n <= kPictureTabs) applyTabCount(std::to_string(*n));
 }
 
@@ -71,15 +71,19 @@ void Browser::applyTabCount(const std::string& countText) {
     for (int k = 0; k < kPictureTabs; ++k) page_.tabVisible[static_cast<size_t>(k)] = k < n;
 }
 
-void Browser::TreeSelectionChanged(int i) {
+void Browser::treeSelectionChanged(int i) {
     treeSelection_ = i;
     ShowNode(i);
 }
 
-bool Browser::SelectTreeNode(int i) {
+bool Browser::selectTreeNode(int i) {
     if (treeSelection_ == i) return false;
-    TreeSelectionChanged(i);
+    treeSelectionChanged(i);
     return true;
+}
+
+void Browser::selectAndShow(int i) {
+    if (!selectTreeNode(i)) ShowNode(i);
 }
 
 }  // namespace brenvoll::browser

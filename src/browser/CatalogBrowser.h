@@ -26,14 +26,18 @@ struct PageDisplay {
 // How a caller other than the contents tree shows a node.
 struct ShowOptions {
     bool cardFilledForHeading = false;  // codes and name filled also when the unit is empty
-    bool emptyMetres = true;  // false: only the unit switch empties the metre input
+    bool emptyMetres = true;            // false: only the unit switch empties the metre input
     // The code picker puts its own text on the card as the article code (a heading keeps it empty).
     std::optional<std::string> articleCode = std::nullopt;
 };
 
 class Browser {
   public:
-    Browser(const store::CatalogStore& store, PageLoader& loader) : store_(store), loader_(loader) {}
+    explicit Browser(const store::CatalogStore& store, PageLoader* loader = nullptr)
+        : store_(store), loader_(loader) {}
+
+    // The window that shows the page files; without one a node is shown on the card and the page state only.
+    void setPageLoader(PageLoader* loader) { loader_ = loader; }
 
     int CurAbsIndex() const { return curAbsIndex_; }
     const ProductCard& card() const { return card_; }
@@ -48,19 +52,21 @@ class Browser {
     // A click on picture tab 0 … 5: that tab becomes active and its text of the current node is shown.
     void ShowTabText(int tab);
     // Before any node is chosen: tabs 1 … n when FileNFoto.txt asked for n.
-    void SetInitialPictureTabs(std::optional<int> n);
+    void setInitialPictureTabs(std::optional<int> n);
 
     // The user moved the tree's selection to node i.
-    void TreeSelectionChanged(int i);
+    void treeSelectionChanged(int i);
     // The program selects node i; as for the user, the node is shown only when the selection changes.
     // Returns whether it changed.
-    bool SelectTreeNode(int i);
+    bool selectTreeNode(int i);
+    // Node i selected in the tree and shown, also when it was selected already.
+    void selectAndShow(int i);
 
   private:
     void applyTabCount(const std::string& countText);
 
     const store::CatalogStore& store_;
-    PageLoader& loader_;
+    PageLoader* loader_;
     int curAbsIndex_ = 0;
     std::optional<int> treeSelection_;
     ProductCard card_;

@@ -3,15 +3,28 @@
 #include <algorithm>
 
 #include "store/Units.h"
-#include "text/Cp1251.h"
+#include "text/Quantity.h"
 
 namespace brenvoll::browser {
 
 using store::unitMetres;
 using store::unitPieces;
 using store::unitRolls;
+using text::kCountMaximum;
+using text::kCountMinimum;
 
-void ProductCard::SetUnitField(const std::string& unit) {
+ProductCard::ProductCard() {
+    // At start no product is shown: empty texts, no quantity input, the button disabled.
+    for (const char* label : {"Label_Cod1", "Label_Cod", "Label_Name", "Label_EdIzm"})
+        controls.declare(label, {.text = std::string()});
+    controls.declare("Label2", {.visible = false});
+    controls.declare("Edit_Kol", {.visible = false, .text = std::string()});
+    controls.declare("UpD", {.visible = false});
+    controls.declare("Ed_Input_Db", {.visible = false, .text = std::string()});
+    controls.declare("But_ToPrj", {.enabled = false});
+}
+
+void ProductCard::setUnitField(const std::string& unit) {
     if (unit == Ed_Izm) return;
     Ed_Izm = unit;
     SwitchQuantityInput(unit);
@@ -19,24 +32,23 @@ void ProductCard::SetUnitField(const std::string& unit) {
 
 void ProductCard::SwitchQuantityInput(const std::string& unit) {
     if (unit == unitPieces() || unit == unitRolls()) {
-        Edit_Kol.clear();
-        countVisible = true;
-        metresVisible = false;
-        addEnabled = true;
-        quantityCaptionVisible = true;
+        controls.setText("Edit_Kol", "");
+        showQuantityInput(true, false);
     } else if (unit == unitMetres()) {
-        countVisible = false;
-        SetMetres("");
-        metresVisible = true;
-        addEnabled = true;
-        quantityCaptionVisible = true;
+        setMetres("");
+        showQuantityInput(false, true);
     } else if (unit.empty()) {
-        countVisible = false;
-        metresVisible = false;
-        addEnabled = false;
-        quantityCaptionVisible = false;
+        showQuantityInput(false, false);
     }
     // Any other unit keeps the input of the unit shown before.
+}
+
+void ProductCard::showQuantityInput(bool count, bool metres) {
+    controls.setVisible("Edit_Kol", count);
+    controls.setVisible("UpD", count);
+    controls.setVisible("Ed_Input_Db", metres);
+    controls.setVisible("Label2", count || metres);
+    controls.setEnabled("But_ToPrj", count || metres);
 }
 
 bool ProductCard::FilterMetreKey(char key, const std::string& current) {
@@ -44,19 +56,19 @@ bool ProductCard::FilterMetreKey(char key, const std::string& current) {
     return key == ',' && current.find(',') == std::string::npos;
 }
 
-void ProductCard::SetMetres(const std::string& text) {
-    Ed_Input_Db = text;
+void ProductCard::setMetres(const std::string& text) {
+    controls.setText("Ed_Input_Db", text);
     addPicture = AddButtonPicture::Normal;
 }
 
-void ProductCard::StepCount(int delta) {
-    const long long next = static_cast<long long>(spinnerPosition(Edit_Kol)) + delta;
-    Edit_Kol = groupDigits(static_cast<int>(std::clamp<long long>(next, kCountMinimum, kCountMaximum)));
+void ProductCard::stepCount(int delta) {
+    const long long next = static_cast<long long>(spinnerPosition(text("Edit_Kol"))) + delta;
+    setCount(groupDigits(static_cast<int>(std::clamp<long long>(next, kCountMinimum, kCountMaximum))));
 }
 
-void ProductCard::MarkAdded() {
+void ProductCard::markAdded() {
     addPicture = AddButtonPicture::Added;
-    Edit_Kol.clear();
+    controls.setText("Edit_Kol", "");
 }
 
 int spinnerPosition(const std::string& countText) {

@@ -45,17 +45,17 @@ void openVisible(Spreadsheet& sheet, const fs::path& file) {
 
 }  // namespace
 
-fs::path TemplatePath(const fs::path& cwd) {
+fs::path templatePath(const fs::path& cwd) {
     return store::resolveIgnoringCase(cwd, {"0_TELVA", "BLANK", "Spec.xlt"});
 }
 
-fs::path ReferenceTablePath(const fs::path& cwd, const std::string& fileName) {
+fs::path referenceTablePath(const fs::path& cwd, const std::string& fileName) {
     return store::resolveIgnoringCase(cwd, {"0_TELVA", fileName});
 }
 
-void ExportProject(Spreadsheet& sheet, const fs::path& cwd, const std::vector<ExportRow>& rows) {
+void exportProject(Spreadsheet& sheet, const fs::path& cwd, const std::vector<ExportRow>& rows) {
     ReleaseOnExit guard(sheet);
-    openVisible(sheet, TemplatePath(cwd));
+    openVisible(sheet, templatePath(cwd));
 
     int r = kFirstRow;
     int position = 1;
@@ -82,9 +82,9 @@ void ExportProject(Spreadsheet& sheet, const fs::path& cwd, const std::vector<Ex
     guard.release();
 }
 
-void OpenReferenceTable(Spreadsheet& sheet, const fs::path& cwd, const std::string& fileName) {
+void openReferenceTable(Spreadsheet& sheet, const fs::path& cwd, const std::string& fileName) {
     ReleaseOnExit guard(sheet);
-    openVisible(sheet, ReferenceTablePath(cwd, fileName));
+    openVisible(sheet, referenceTablePath(cwd, fileName));
     guard.release();
 }
 

@@ -17,13 +17,13 @@ inline constexpr const char* kLoadTable = "Nagruzki.xls";          // RzToolButt
 
 // A new visible workbook from cwd/0_TELVA/BLANK/Spec.xlt, one sheet row per written project row from row 2.
 // Throws SpreadsheetError (nothing written when the application or the template is missing).
-void ExportProject(Spreadsheet& sheet, const std::filesystem::path& cwd, const std::vector<ExportRow>& rows);
+void exportProject(Spreadsheet& sheet, const std::filesystem::path& cwd, const std::vector<ExportRow>& rows);
 
 // cwd/0_TELVA/<fileName> (a host file name, UTF-8) shown in the application. Throws SpreadsheetError.
-void OpenReferenceTable(Spreadsheet& sheet, const std::filesystem::path& cwd, const std::string& fileName);
+void openReferenceTable(Spreadsheet& sheet, const std::filesystem::path& cwd, const std::string& fileName);
 
 // The file an action opens: each component matched ignoring letter case when the exact name is missing.
-std::filesystem::path TemplatePath(const std::filesystem::path& cwd);
-std::filesystem::path ReferenceTablePath(const std::filesystem::path& cwd, const std::string& fileName);
+std::filesystem::path templatePath(const std::filesystem::path& cwd);
+std::filesystem::path referenceTablePath(const std::filesystem::path& cwd, const std::string& fileName);
 
 }  // namespace brenvoll::excel

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace brenvoll::project {
+class ProjectLists;
+}
+
 namespace brenvoll::excel {
 
 struct ExportRow {
@@ -15,5 +19,8 @@ struct ExportRow {
 };
 
 using ExportRows = std::vector<ExportRow>;
+
+// Every row of the project, comments and virtual rows included: the export decides what it writes.
+ExportRows exportRows(const project::ProjectLists& project);
 
 }  // namespace brenvoll::excel

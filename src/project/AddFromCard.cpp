@@ -42,7 +42,7 @@ AddOutcome addFromCard(ProjectLists& project, const store::CatalogStore& catalog
     if (metres && lengthZero) prompter.message(nonZero);
     if (counted && countZero) prompter.message(nonZero);
     const bool taken = !card.name.empty() && ((metres && !lengthZero) || (counted && !countZero));
-    if (!taken) return {};
+    if (!taken) return AddOutcome::NothingTaken;
 
     Quantity q;
     if (metres) {
@@ -50,7 +50,7 @@ AddOutcome addFromCard(ProjectLists& project, const store::CatalogStore& catalog
         const auto piece = pieceLength(catalog, absIndex);
         if (!piece) {
             prompter.message(noPieceLengthMessage());
-            return {};
+            return AddOutcome::NothingTaken;
         }
         q.metres = roundToPieces(length, *piece);
         q.text = text::formatReal(q.metres);
@@ -68,7 +68,7 @@ AddOutcome addFromCard(ProjectLists& project, const store::CatalogStore& catalog
         const bool yes = prompter.ask(mergeQuestion(project.at(Column::TVW_Kol, r), card.unit, q.asked));
         target = yes ? std::optional<int>(r) : std::nullopt;
     }
-    if (!matches.empty() && !target) return {AddButtonPicture::Normal, false};
+    if (!matches.empty() && !target) return AddOutcome::Declined;
 
     if (target) {
         const std::string& held = project.at(Column::TVW_Kol, static_cast<size_t>(*target));
@@ -80,7 +80,7 @@ AddOutcome addFromCard(ProjectLists& project, const store::CatalogStore& catalog
         project.append(Row{composeDisplayLine(card.code, card.name, q.text, card.unit), card.code, card.code1,
                            card.name, q.text, card.unit, card.absIndex, ""});
     }
-    return {AddButtonPicture::Added, true};
+    return AddOutcome::Added;
 }
 
 }  // namespace brenvoll::project

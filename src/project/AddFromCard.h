@@ -22,12 +22,11 @@ struct CardFields {
     std::string length;    // Ed_Input_Db, for "М"
 };
 
-// Which picture the add button is to carry afterwards.
-enum class AddButtonPicture { Keep, Normal, Added };
-
-struct AddOutcome {
-    AddButtonPicture picture = AddButtonPicture::Keep;
-    bool emptyCount = false;  // Edit_Kol is to be emptied
+// What became of the card's product; the card shows it on its add button.
+enum class AddOutcome {
+    NothingTaken,  // a check failed: the card stays as it is
+    Declined,      // the user answered No for the last row of the code: the normal picture
+    Added,         // a new row or a merge: the added-state picture, the count emptied
 };
 
 // Checks the card, asks about every row of the same code and adds or merges. A quantity that is not a number

@@ -22,9 +22,17 @@ void endQuantityMode(SpecMesDialog& dialog) {
 
 }  // namespace
 
+EditingState::EditingState() {
+    for (const char* panel : {"Panel_Input_Koment", "Panel_Input_Prim"})
+        controls.declare(panel, {.visible = false});
+    controls.declare("EdKoment", {.text = std::string()});
+    controls.declare("Kol_Simv", {.text = std::string("0")});
+    controls.declare("EdPrim", {.text = std::string()});
+}
+
 void clickRow(ProjectLists& project, EditingState& state, size_t row) {
     project.select(row);
-    if (auto i = project.current()) state.EdPrim = project.at(Column::TVW_Prim, *i);
+    if (auto i = project.current()) state.controls.setText("EdPrim", project.at(Column::TVW_Prim, *i));
 }
 
 void deleteRow(ProjectLists& project) {
@@ -68,7 +76,7 @@ void applyChangeQuantity(ProjectLists& project, const store::CatalogStore& catal
     auto i = project.current();
     if (!i) return;
     if (project.at(Column::TVW_Izm, *i) == unitMetres()) {
-        const double length = text::parseReal(dialog.Mask_IzmKol);
+        const double length = text::parseReal(dialog.controls.text("Mask_IzmKol"));
         const int absIndex = static_cast<int>(text::parseWhole(project.at(Column::TVW_AbsIndex, *i)));
         const auto piece = pieceLength(catalog, absIndex);
         if (!piece) {
@@ -78,10 +86,11 @@ void applyChangeQuantity(ProjectLists& project, const store::CatalogStore& catal
         project.setQuantity(*i, text::formatReal(roundToPieces(length, *piece)));
     } else {
         // An empty count would leave a quantity nothing can read later; the old one stays.
+        const std::string& count = dialog.controls.text("Ed_IzmKol");
         bool hasDigit = false;
-        for (char c : dialog.Ed_IzmKol) hasDigit = hasDigit || (c >= '0' && c <= '9');
+        for (char c : count) hasDigit = hasDigit || (c >= '0' && c <= '9');
         if (!hasDigit) return;
-        project.setQuantity(*i, text::formatWhole(text::readCount(dialog.Ed_IzmKol)));
+        project.setQuantity(*i, text::formatWhole(text::readCount(count)));
     }
 }
 
@@ -102,40 +111,43 @@ std::optional<int> findInCatalog(const ProjectLists& project, const store::Catal
 }
 
 void openCommentPanel(EditingState& state) {
-    state.Panel_Input_Prim = false;
-    state.Panel_Input_Koment = true;
+    state.controls.hide("Panel_Input_Prim");
+    state.controls.show("Panel_Input_Koment");
 }
 
 void setCommentText(EditingState& state, std::string text) {
-    state.EdKoment = flatText(std::move(text), kCommentMaxLength);
+    std::string comment = flatText(std::move(text), kCommentMaxLength);
+    state.controls.setText("Kol_Simv", std::to_string(comment.size()));
+    state.controls.setText("EdKoment", std::move(comment));
 }
 
 void addComment(ProjectLists& project, const EditingState& state) {
-    project.append(commentRow(state.EdKoment));
+    project.append(commentRow(state.controls.text("EdKoment")));
 }
 
 void closeCommentPanel(EditingState& state) {
-    state.Panel_Input_Koment = false;
+    state.controls.hide("Panel_Input_Koment");
 }
 
 void openNotePanel(const ProjectLists& project, EditingState& state) {
     auto i = project.current();
     if (!i) return;
-    state.Panel_Input_Koment = false;
-    state.Panel_Input_Prim = true;
-    state.EdPrim = project.at(Column::TVW_Prim, *i);
+    state.controls.hide("Panel_Input_Koment");
+    state.controls.show("Panel_Input_Prim");
+    state.controls.setText("EdPrim", project.at(Column::TVW_Prim, *i));
 }
 
 void setNoteText(EditingState& state, std::string text) {
-    state.EdPrim = flatText(std::move(text), kNoteMaxLength);
+    state.controls.setText("EdPrim", flatText(std::move(text), kNoteMaxLength));
 }
 
 void addNote(ProjectLists& project, const EditingState& state) {
-    if (auto i = project.current(); i && !state.EdPrim.empty()) project.setNote(*i, state.EdPrim);
+    const std::string& note = state.controls.text("EdPrim");
+    if (auto i = project.current(); i && !note.empty()) project.setNote(*i, note);
 }
 
 void closeNotePanel(EditingState& state) {
-    state.Panel_Input_Prim = false;
+    state.controls.hide("Panel_Input_Prim");
 }
 
 }  // namespace brenvoll::project

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "controls/ControlStates.h"
 #include "ports/Ports.h"
 #include "project/ProjectLists.h"
 #include "project/SpecMesDialog.h"
@@ -18,14 +19,14 @@ inline constexpr size_t kNoteMaxLength = 60;
 
 // What the project tab shows besides the lists. Lives as long as the program.
 struct EditingState {
-    std::optional<Row> clipboard;  // none until the first copy or cut
-    bool Panel_Input_Koment = false;
-    bool Panel_Input_Prim = false;
-    std::string EdKoment;  // comment field, at most 80 characters
-    std::string EdPrim;    // note field, at most 60 characters
+    // Declares the two panels hidden with empty fields.
+    EditingState();
 
-    // Kol_Simv: the running count of the comment field's characters.
-    std::string Kol_Simv() const { return std::to_string(EdKoment.size()); }
+    std::optional<Row> clipboard;  // none until the first copy or cut
+    // By control name (texts Windows-1251): the comment panel Panel_Input_Koment with its field EdKoment (at
+    // most 80 characters) and Kol_Simv, the running count of the field's characters; the note panel
+    // Panel_Input_Prim with its field EdPrim (at most 60 characters).
+    controls::ControlStates controls;
 };
 
 // A click on a line: it becomes the current row and its note is loaded into the note field.

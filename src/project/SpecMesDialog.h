@@ -6,18 +6,25 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/ControlStates.h"
+
 namespace brenvoll::project {
 
 enum class SpecMesMode { Closed, Open, Save, Delete, Quantity };
 
 class SpecMesDialog {
   public:
-    // Every control whose visibility the modes switch, by objectName.
-    static const std::vector<std::string_view>& controlNames();
+    // Declares the dialog's controls as the closed dialog has them.
+    SpecMesDialog();
+
+    // Every control the modes switch, by objectName (texts Windows-1251): Label1 "Выберите проект", the name
+    // list TV_Name_Project (its items and chosen line), Label2, Edit1, OK_Save, OK_Open, But_IsmKol; the
+    // quantity mode's Label3, OK_Kol, Ed_IzmKol with its spinner UpD1, Mask_IzmKol; and But_Cancel.
+    controls::ControlStates controls;
 
     SpecMesMode mode() const { return mode_; }
     bool isOpen() const { return mode_ != SpecMesMode::Closed; }
-    bool visible(std::string_view control) const;
+    bool visible(std::string_view control) const { return controls.visible(control); }
 
     // Shows the dialog in a mode with the saved names; Ed_IzmKol is emptied on every showing.
     void show(SpecMesMode mode, std::vector<std::string> names = {});
@@ -28,8 +35,8 @@ class SpecMesDialog {
     void hideQuantityControls();
 
     // TV_Name_Project and its selection.
-    const std::vector<std::string>& names() const { return TV_Name_Project; }
-    std::optional<size_t> selected() const { return selected_; }
+    const std::vector<std::string>& names() const { return controls.items("TV_Name_Project"); }
+    std::optional<size_t> selected() const;
     // Clicking a name; in save mode it is copied into Edit1.
     void pick(std::optional<size_t> index);
     void setNames(std::vector<std::string> names);
@@ -37,26 +44,18 @@ class SpecMesDialog {
     // Edit1 as typed by the user (UTF-8 from the window): a text Windows-1251 cannot hold is kept lossily
     // and flagged, so that saving refuses it instead of writing a mangled name.
     void setEdit1Utf8(std::string_view utf8);
-    void setEdit1(std::string cp1251) {
-        Edit1 = std::move(cp1251);
-        edit1Unholdable_ = false;
-    }
-    const std::string& edit1() const { return Edit1; }
+    void setEdit1(std::string cp1251);
+    const std::string& edit1() const { return controls.text("Edit1"); }
     bool edit1Unholdable() const { return edit1Unholdable_; }
 
-    // Fields of the quantity mode (Windows-1251 text as typed).
-    std::string Ed_IzmKol;    // whole-number count with its spinner UpD1
-    std::string Mask_IzmKol;  // metres; keeps the value last typed
+    // The spinner UpD1: steps the count of Ed_IzmKol by `steps` within 0 … 32000, written as a whole number.
+    void stepCount(int steps);
+    // Whether Mask_IzmKol may hold this text: metres as up to five digits, then a comma and up to two digits.
+    static bool fitsLengthMask(std::string_view text);
 
   private:
-    void setVisible(std::string_view control, bool visible);
-
     SpecMesMode mode_ = SpecMesMode::Closed;
-    std::vector<std::string> TV_Name_Project;
-    std::optional<size_t> selected_;
-    std::string Edit1;
     bool edit1Unholdable_ = false;
-    std::vector<bool> visible_ = std::vector<bool>(controlNames().size(), false);
 };
 
 }  // namespace brenvoll::project

@@ -16,13 +16,13 @@ Search::Search(const store::CatalogStore& store, browser::Browser& browser, Pick
                Prompter& prompter)
     : store_(store), browser_(browser), pickers_(pickers), prompter_(prompter) {}
 
-void Search::SetKeyword(const std::string& keyword) {
+void Search::setKeyword(const std::string& keyword) {
     if (keyword == keyword_) return;
     keyword_ = keyword;
     SeqSearchPos_ = 1;
 }
 
-void Search::CatalogLoaded() {
+void Search::catalogLoaded() {
     for (auto& index : indexes_) index.reset();
 }
 
@@ -39,7 +39,7 @@ void Search::PickCode() {
     treeKeepsHighlight_ = true;
     const std::string code = pickers_.codes.text();
     const int i = store_.FindByCode(code).value_or(browser_.CurAbsIndex());
-    browser_.SelectTreeNode(i);
+    browser_.selectTreeNode(i);
     // The page shown is that of the last node carrying the product's name; the tree keeps node i selected
     // and the card keeps the picked code.
     const int j = store_.FindNodeByCaption(store_.Entry(List::TV_Name, i)).value_or(i);
@@ -51,7 +51,7 @@ void Search::PickName() {
     treeKeepsHighlight_ = true;
     const auto i = store_.FindNodeByCaption(pickers_.names.text());
     if (!i) return;
-    if (!browser_.SelectTreeNode(*i)) browser_.ShowNode(*i);
+    browser_.selectAndShow(*i);
 }
 
 void Search::SearchKeyword() {
@@ -106,7 +106,7 @@ void Search::stepToNextHit() {
             pickers_.names.show(store_.Entry(List::TV_Name, hit));
         else
             pickers_.codes.show(store_.Entry(List::TV_Cod, hit));
-        browser_.SelectTreeNode(hit);
+        browser_.selectTreeNode(hit);
         browser_.ShowNode(hit, {.cardFilledForHeading = true});
         return;
     }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ports/Ports.h"
 #include "browser/CatalogBrowser.h"
+#include "ports/Ports.h"
 #include "search/KeywordIndex.h"
 #include "search/Pickers.h"
 
@@ -31,9 +31,9 @@ class Search {
     Search(const store::CatalogStore& store, browser::Browser& browser, Pickers& pickers, Prompter& prompter);
 
     // Inputs as the user leaves them (Windows-1251).
-    void SetKeyword(const std::string& keyword);  // a different text restarts the stepping search
-    void SetArea(std::optional<Area> area) { area_ = area; }
-    void SetMode(Mode mode) { mode_ = mode; }
+    void setKeyword(const std::string& keyword);  // a different text restarts the stepping search
+    void setArea(std::optional<Area> area) { area_ = area; }
+    void setMode(Mode mode) { mode_ = mode; }
     const std::string& keyword() const { return keyword_; }
     std::optional<Area> area() const { return area_; }
     Mode mode() const { return mode_; }
@@ -49,7 +49,7 @@ class Search {
     // "Вернуться к содержанию".
     void ReturnToContents();
     // The catalog was (re)loaded: the folded copies of the areas are made again on their next use.
-    void CatalogLoaded();
+    void catalogLoaded();
 
     int SeqSearchPos() const { return SeqSearchPos_; }
     const std::vector<std::string>& TV_Poisk() const { return TV_Poisk_; }

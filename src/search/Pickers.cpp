@@ -12,7 +12,7 @@ void Picker::show(const std::string& text) {
     selected = it == items.end() ? std::nullopt : std::optional<int>(static_cast<int>(it - items.begin()));
 }
 
-Picker BuildPicker(const std::vector<std::string>& source, const std::vector<std::string>& units,
+Picker buildPicker(const std::vector<std::string>& source, const std::vector<std::string>& units,
                    int initialPosition) {
     Picker picker;
     for (size_t i = 0; i < source.size(); ++i) {

@@ -22,7 +22,7 @@ struct Pickers {
 
 // Entry i of source joins the picker when unit i is not empty; each joins at its sorted place after any equal
 // ones. initialPosition is shown when the picker has that many entries.
-Picker BuildPicker(const std::vector<std::string>& source, const std::vector<std::string>& units,
+Picker buildPicker(const std::vector<std::string>& source, const std::vector<std::string>& units,
                    int initialPosition);
 
 }  // namespace brenvoll::search

@@ -69,7 +69,7 @@ std::vector<text::TreeLine> CatalogStore::LoadTreeFile(std::string_view relative
     return text::parseTreeList(readBuffer_, CatalogPath(relativePath));
 }
 
-std::vector<std::string> CatalogStore::LoadTreeTexts(std::string_view relativePath) const {
+std::vector<std::string> CatalogStore::loadTreeTexts(std::string_view relativePath) const {
     readWholeFileInto(HostPath(relativePath), readBuffer_);
     return text::parseTreeTexts(readBuffer_, CatalogPath(relativePath));
 }

@@ -18,4 +18,8 @@ std::int64_t parseWhole(std::string_view text);
 // A count typed by the user: only its digits, read as a whole number (empty gives 0).
 std::int64_t readCount(std::string_view typed);
 
+// The range of the spinners beside the count fields (the product card's and the quantity dialog's).
+inline constexpr int kCountMinimum = 0;
+inline constexpr int kCountMaximum = 32000;
+
 }  // namespace brenvoll::text

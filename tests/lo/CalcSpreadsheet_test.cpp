@@ -175,7 +175,7 @@ TEST_F(CalcSpreadsheetTest, ExportFillsANewWorkbookFromTheTemplateAsTypedInputWo
         {"12345", "", text::w("Шпилька M8"), text::w("шт"), "3", "=1+1"},
     };
     CalcSpreadsheet sheet(options_);
-    ExportProject(sheet, cwd_, rows);
+    exportProject(sheet, cwd_, rows);
 
     const Document doc = onlyDocument();
     EXPECT_EQ(urlOf(doc), "") << "the template opens as a new untitled workbook";
@@ -261,7 +261,7 @@ TEST_F(CalcSpreadsheetTest, CellsEndAsOneCallPerWriteWouldLeaveThem) {
 TEST_F(CalcSpreadsheetTest, ReferenceTableOpensAsItselfAndOnceOnly) {
     for (int i = 0; i < 2; ++i) {
         CalcSpreadsheet sheet(options_);
-        OpenReferenceTable(sheet, cwd_, kCompatibilityTable);
+        openReferenceTable(sheet, cwd_, kCompatibilityTable);
     }
     const Document doc = onlyDocument();
     EXPECT_EQ(urlOf(doc), fileUrl(cwd_ / "0_TELVA" / "Sovmest.xls"));
@@ -271,7 +271,7 @@ TEST_F(CalcSpreadsheetTest, ReferenceTableOpensAsItselfAndOnceOnly) {
 TEST_F(CalcSpreadsheetTest, FailuresAreReportedInRussianAndNamedFiles) {
     CalcSpreadsheet sheet(options_);
     try {
-        OpenReferenceTable(sheet, cwd_, kLoadTable);
+        openReferenceTable(sheet, cwd_, kLoadTable);
         ADD_FAILURE() << "missing workbook opened";
     } catch (const SpreadsheetError& e) {
         EXPECT_NE(e.message().find("Nagruzki.xls"), std::string::npos) << text::toUtf8(e.message());

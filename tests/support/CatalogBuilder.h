@@ -29,14 +29,17 @@ struct ProductSpec {
     std::string code1{};    // default: "1" + code
     std::string picture{};  // TV_Path_P1, backslash-separated (default "Picture\<code>.jpg")
     int level = 0;
+    std::string pictureCount{"1"};  // TV_N_Pict
 };
 
 // The logic record as the catalog writes it: the fields at their fixed columns.
 inline std::string logicRecord(const ProductSpec& p) {
     std::string record = text::padRight(p.code, 20) + text::padRight(text::w(p.kind), 20) +
                          text::padRight(text::w(p.type), 20) + text::padRight(text::w(p.build), 20);
-    if (!p.role.empty()) record += text::padRight(text::w(p.role), 20);
-    else record += text::padRight(text::padRight(p.kit, 5) + p.hanger, 20);
+    if (!p.role.empty())
+        record += text::padRight(text::w(p.role), 20);
+    else
+        record += text::padRight(text::padRight(p.kit, 5) + p.hanger, 20);
     record += text::padRight(text::w(p.variant), 50) + text::w(p.fixkey);
     return text::padRight(record, 155);
 }
@@ -75,7 +78,7 @@ class CatalogBuilder {
         store::CatalogStore catalog(appDir_);
         if (!appDir_.empty()) std::filesystem::create_directories(appDir_ / "0_TELVA");
         std::vector<text::TreeLine> tree;
-        std::vector<std::string> codes, codes1, names, units, lengths, logic, pictures;
+        std::vector<std::string> codes, codes1, names, units, lengths, logic, pictures, pictureCounts;
         for (const auto& p : nodes_) {
             tree.push_back({p.level, text::w(p.name)});
             codes.push_back(p.code);
@@ -85,6 +88,7 @@ class CatalogBuilder {
             lengths.push_back(text::w(p.length));
             logic.push_back(p.unit.empty() ? std::string() : logicRecord(p));
             pictures.push_back(text::w(p.picture));
+            pictureCounts.push_back(p.pictureCount);
         }
         catalog.setTree(tree);
         catalog.setList(List::TV_Cod, codes);
@@ -94,6 +98,7 @@ class CatalogBuilder {
         catalog.setList(List::TV_Dlina, lengths);
         catalog.setList(List::TV_Logik1, logic);
         catalog.setList(List::TV_Path_P1, pictures);
+        catalog.setList(List::TV_N_Pict, pictureCounts);
         return catalog;
     }
 
@@ -101,5 +106,12 @@ class CatalogBuilder {
     std::filesystem::path appDir_;
     std::vector<ProductSpec> nodes_;
 };
+
+// A catalog in memory made of these nodes, in order.
+inline store::CatalogStore catalogOf(const std::vector<ProductSpec>& nodes) {
+    CatalogBuilder builder;
+    for (const auto& node : nodes) builder.add(node);
+    return builder.build();
+}
 
 }  // namespace brenvoll::testing

@@ -2,44 +2,62 @@
 
 #include <optional>
 
-#include "BrowserFixture_test.h"
+#include "CatalogBuilder.h"
+#include "RecordingLoader.h"
 #include "browser/CatalogBrowser.h"
 
 namespace brenvoll::browser {
 namespace {
-using namespace fixture;
+using testing::picturePath;
+using testing::textPath;
+using text::w;
 
 using Tabs = std::array<bool, 6>;
 constexpr Tabs kOnlyFirst{true, false, false, false, false, false};
 constexpr Tabs kAll{true, true, true, true, true, true};
 
-const std::vector<Node> kNodes = {
-    {0, "Раздел", "", "", "", "1"},                // 0 heading
-    {1, "Лоток 100", "М", "L-100", "101", "2"},    // 1
-    {1, "Крышка 100", "Шт", "K-100", "102", "6"},  // 2
-    {1, "Гайка М6", "Шт", "GM6", "103", "3"},      // 3
-    {1, "Лента", "Рул", "T-1", "104", "0"},        // 4
-    {1, "Комплект", "Компл", "KM", "105", "9"},    // 5
-    {1, "Провод", "М", "P-1", "106", "x"},         // 6
-    {1, "Анкер", "Шт", "A-1", "107", ""},          // 7
-    {1, "Кабель", "М", "C-1", "108", "1"},         // 8
-};
+// Nodes 0 … 8 with their picture counts (TV_N_Pict); page files named by node.
+store::CatalogStore makeCatalog() {
+    testing::CatalogBuilder nodes;
+    nodes.add({.name = "Раздел", .pictureCount = "1"});  // 0 heading
+    nodes.add(
+        {.code = "L-100", .name = "Лоток 100", .unit = "М", .code1 = "101", .level = 1, .pictureCount = "2"});
+    nodes.add({.code = "K-100",
+               .name = "Крышка 100",
+               .unit = "Шт",
+               .code1 = "102",
+               .level = 1,
+               .pictureCount = "6"});
+    nodes.add(
+        {.code = "GM6", .name = "Гайка М6", .unit = "Шт", .code1 = "103", .level = 1, .pictureCount = "3"});
+    nodes.add(
+        {.code = "T-1", .name = "Лента", .unit = "Рул", .code1 = "104", .level = 1, .pictureCount = "0"});
+    nodes.add(
+        {.code = "KM", .name = "Комплект", .unit = "Компл", .code1 = "105", .level = 1, .pictureCount = "9"});
+    nodes.add(
+        {.code = "P-1", .name = "Провод", .unit = "М", .code1 = "106", .level = 1, .pictureCount = "x"});
+    nodes.add({.code = "A-1", .name = "Анкер", .unit = "Шт", .code1 = "107", .level = 1, .pictureCount = ""});
+    nodes.add(
+        {.code = "C-1", .name = "Кабель", .unit = "М", .code1 = "108", .level = 1, .pictureCount = "1"});
+    store::CatalogStore catalog = nodes.build();
+    testing::namePageFilesByNode(catalog);
+    return catalog;
+}
 
 struct BrowserTest : ::testing::Test {
-    store::CatalogStore catalog;
-    RecordingLoader loader;
-    Browser browser{catalog, loader};
-    void SetUp() override { fillCatalog(catalog, kNodes); }
+    store::CatalogStore catalog = makeCatalog();
+    testing::RecordingLoader loader;
+    Browser browser{catalog, &loader};
 };
 
 TEST_F(BrowserTest, ShowNodeFillsCardThenLoadsTextAndAllSixPictures) {
     browser.ShowNode(1);
     const ProductCard& card = browser.card();
     EXPECT_EQ(browser.CurAbsIndex(), 1);
-    EXPECT_EQ(card.Label_Cod, "L-100");
-    EXPECT_EQ(card.Label_Cod1, "101");
-    EXPECT_EQ(card.Label_Name, w("Лоток 100"));
-    EXPECT_EQ(card.Label_EdIzm, w("М"));
+    EXPECT_EQ(card.text("Label_Cod"), "L-100");
+    EXPECT_EQ(card.text("Label_Cod1"), "101");
+    EXPECT_EQ(card.text("Label_Name"), w("Лоток 100"));
+    EXPECT_EQ(card.text("Label_EdIzm"), w("М"));
     EXPECT_EQ(card.Ed_Izm, w("М"));
     EXPECT_EQ(card.Label_AbsIndex, "1");
     const std::vector<std::string> expected = {
@@ -79,14 +97,14 @@ TEST_F(BrowserTest, CountThatIsNotAnIntegerStopsRightAfterCurAbsIndex) {
     for (int node : {6, 7}) {  // "x" and ""
         SCOPED_TRACE(node);
         browser.ShowNode(2);
-        browser.card().MarkAdded();
+        browser.card().markAdded();
         const ProductCard before = browser.card();
         const PageDisplay page = browser.page();
         loader.calls.clear();
         EXPECT_THROW(browser.ShowNode(node), ConversionError);
         EXPECT_EQ(browser.CurAbsIndex(), node);
         EXPECT_EQ(browser.card().addPicture, AddButtonPicture::Normal);
-        EXPECT_EQ(browser.card().Label_Cod, before.Label_Cod) << "the card is not updated";
+        EXPECT_EQ(browser.card().text("Label_Cod"), before.text("Label_Cod")) << "the card is not updated";
         EXPECT_EQ(browser.card().Label_AbsIndex, before.Label_AbsIndex);
         EXPECT_TRUE(loader.calls.empty());
         EXPECT_EQ(browser.page().tabVisible, page.tabVisible);
@@ -111,7 +129,7 @@ TEST_F(BrowserTest, UnreadableFileStopsAtThatFile) {
         browser.ShowTabText(4);
         loader.broken.insert(c.broken);
         EXPECT_THROW(browser.ShowNode(1), FileError);
-        EXPECT_EQ(browser.card().Label_Cod, "L-100") << "the card comes before the files";
+        EXPECT_EQ(browser.card().text("Label_Cod"), "L-100") << "the card comes before the files";
         EXPECT_EQ(loader.text, c.newPictures == 0 ? textPath(2, 5) : textPath(1, 1));
         for (int slot = 0; slot < 6; ++slot)
             EXPECT_EQ(loader.pictures[slot], picturePath(slot < c.newPictures ? 1 : 2, slot + 1)) << slot;
@@ -123,15 +141,16 @@ TEST_F(BrowserTest, UnreadableFileStopsAtThatFile) {
 TEST_F(BrowserTest, HeadingEmptiesCodesAndNameButShowsItsPage) {
     browser.ShowNode(2);
     browser.ShowNode(0);
-    EXPECT_EQ(browser.card().Label_Cod, "");
-    EXPECT_EQ(browser.card().Label_Cod1, "");
-    EXPECT_EQ(browser.card().Label_Name, "");
+    EXPECT_EQ(browser.card().text("Label_Cod"), "");
+    EXPECT_EQ(browser.card().text("Label_Cod1"), "");
+    EXPECT_EQ(browser.card().text("Label_Name"), "");
     EXPECT_EQ(browser.card().Label_AbsIndex, "0");
     EXPECT_EQ(loader.text, textPath(0, 1));
     EXPECT_EQ(loader.pictures[5], picturePath(0, 6));
 
     browser.ShowNode(0, {.cardFilledForHeading = true, .emptyMetres = true});
-    EXPECT_EQ(browser.card().Label_Name, w("Раздел")) << "a search hit fills the card also for a heading";
+    EXPECT_EQ(browser.card().text("Label_Name"), w("Раздел"))
+        << "a search hit fills the card also for a heading";
 }
 
 TEST_F(BrowserTest, TabClickShowsThatTabsTextUntilAnotherNodeIsShown) {
@@ -147,14 +166,26 @@ TEST_F(BrowserTest, TabClickShowsThatTabsTextUntilAnotherNodeIsShown) {
 }
 
 TEST_F(BrowserTest, TreeSelectionShowsOnlyWhenItChanges) {
-    EXPECT_TRUE(browser.SelectTreeNode(2));
+    EXPECT_TRUE(browser.selectTreeNode(2));
     EXPECT_EQ(browser.CurAbsIndex(), 2);
     loader.calls.clear();
-    EXPECT_FALSE(browser.SelectTreeNode(2));
+    EXPECT_FALSE(browser.selectTreeNode(2));
     EXPECT_TRUE(loader.calls.empty());
-    browser.TreeSelectionChanged(3);
+    browser.selectAndShow(2);
+    EXPECT_EQ(loader.calls.size(), 7u) << "shown again although already selected";
+    browser.treeSelectionChanged(3);
     EXPECT_EQ(browser.treeSelection(), 3);
     EXPECT_EQ(browser.CurAbsIndex(), 3);
+}
+
+TEST(BrowserWithoutWindow, ShowsTheCardAndThePageStateOnly) {
+    const store::CatalogStore catalog = makeCatalog();
+    Browser browser(catalog);
+    browser.ShowNode(2);
+    browser.ShowTabText(3);
+    EXPECT_EQ(browser.card().text("Label_Cod"), "K-100");
+    EXPECT_EQ(browser.page().pictureFiles[5], picturePath(2, 6));
+    EXPECT_EQ(browser.page().textFile, textPath(2, 4));
 }
 
 TEST_F(BrowserTest, InitialPictureTabs) {
@@ -167,8 +198,8 @@ TEST_F(BrowserTest, InitialPictureTabs) {
                           {7, kOnlyFirst},
                           {std::nullopt, kOnlyFirst}};
     for (const auto& c : cases) {
-        Browser fresh(catalog, loader);
-        fresh.SetInitialPictureTabs(c.n);
+        Browser fresh(catalog, &loader);
+        fresh.setInitialPictureTabs(c.n);
         EXPECT_EQ(fresh.page().tabVisible, c.expected) << c.n.value_or(-1);
     }
 }
@@ -190,27 +221,33 @@ TEST_F(BrowserTest, QuantityInputFollowsTheUnit) {
         {5, nullptr, false, false, false, "7"},  // … also a heading's: nothing shown, disabled
         {1, nullptr, false, true, true, "7"},
     };
+    const ProductCard fresh;
+    EXPECT_FALSE(fresh.controls.visible("Edit_Kol") || fresh.controls.visible("Ed_Input_Db") ||
+                 fresh.controls.visible("Label2"))
+        << "no quantity input before a product is shown";
+    EXPECT_FALSE(fresh.controls.enabled("But_ToPrj"));
     for (const auto& s : steps) {
         SCOPED_TRACE(s.node);
         browser.ShowNode(s.node);
-        const ProductCard& card = browser.card();
-        EXPECT_EQ(card.countVisible, s.count);
-        EXPECT_EQ(card.metresVisible, s.metres);
-        EXPECT_EQ(card.quantityCaptionVisible, s.count || s.metres);
-        EXPECT_EQ(card.addEnabled, s.enabled);
-        EXPECT_EQ(card.Edit_Kol, s.countText);
-        if (s.typedCount) browser.card().SetCount(s.typedCount);
+        const controls::ControlStates& shown = browser.card().controls;
+        EXPECT_EQ(shown.visible("Edit_Kol"), s.count);
+        EXPECT_EQ(shown.visible("UpD"), s.count);
+        EXPECT_EQ(shown.visible("Ed_Input_Db"), s.metres);
+        EXPECT_EQ(shown.visible("Label2"), s.count || s.metres);
+        EXPECT_EQ(shown.enabled("But_ToPrj"), s.enabled);
+        EXPECT_EQ(shown.text("Edit_Kol"), s.countText);
+        if (s.typedCount) browser.card().setCount(s.typedCount);
     }
 }
 
 TEST_F(BrowserTest, MetreInputIsEmptiedByEveryShowUnlessTheCallerKeepsIt) {
     browser.ShowNode(1);
-    browser.card().SetMetres("2,5");
+    browser.card().setMetres("2,5");
     browser.ShowNode(8);
-    EXPECT_EQ(browser.card().Ed_Input_Db, "") << "a second metre product";
-    browser.card().SetMetres("4");
+    EXPECT_EQ(browser.card().text("Ed_Input_Db"), "") << "a second metre product";
+    browser.card().setMetres("4");
     browser.ShowNode(8, {.cardFilledForHeading = true, .emptyMetres = false});
-    EXPECT_EQ(browser.card().Ed_Input_Db, "4");
+    EXPECT_EQ(browser.card().text("Ed_Input_Db"), "4");
 }
 
 TEST(ProductCard, MetreKeyFilter) {
@@ -251,25 +288,25 @@ TEST(ProductCard, SpinnerStepsWithinItsLimitsAndGroupsDigits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.start);
         ProductCard card;
-        card.SetCount(c.start);
-        card.StepCount(c.delta);
-        EXPECT_EQ(card.Edit_Kol, c.expected);
+        card.setCount(c.start);
+        card.stepCount(c.delta);
+        EXPECT_EQ(card.text("Edit_Kol"), c.expected);
     }
 }
 
 TEST_F(BrowserTest, AddButtonPicture) {
     browser.ShowNode(2);
     ProductCard& card = browser.card();
-    card.SetCount("3");
-    card.MarkAdded();
+    card.setCount("3");
+    card.markAdded();
     EXPECT_EQ(card.addPicture, AddButtonPicture::Added);
-    EXPECT_EQ(card.Edit_Kol, "") << "the count is emptied after an addition";
-    card.SetCount("4");
-    card.StepCount(1);
+    EXPECT_EQ(card.text("Edit_Kol"), "") << "the count is emptied after an addition";
+    card.setCount("4");
+    card.stepCount(1);
     EXPECT_EQ(card.addPicture, AddButtonPicture::Added) << "editing the count keeps the picture";
-    card.SetMetres("1");
+    card.setMetres("1");
     EXPECT_EQ(card.addPicture, AddButtonPicture::Normal) << "editing the length resets it";
-    card.MarkAdded();
+    card.markAdded();
     browser.ShowNode(3);
     EXPECT_EQ(card.addPicture, AddButtonPicture::Normal) << "showing a node resets it";
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "TempFolder.h"
 #include "text/Cp1251.h"
 #include "text/Fields.h"
 
@@ -85,10 +86,8 @@ struct MiniCatalog {
     }
 
     fs::path write(const std::function<void(Files&)>& patch = {}) const {
-        const fs::path app =
-            fs::temp_directory_path() /
-            ("brenvoll-check-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(app);
+        const fs::path app = folder.path();
+        fs::remove_all(app / "0_TELVA");
         auto put = [&](const fs::path& file, const std::string& bytes) {
             fs::create_directories(file.parent_path());
             std::ofstream(file, std::ios::binary) << bytes;
@@ -103,6 +102,8 @@ struct MiniCatalog {
         for (const auto& [name, bytes] : files) put(app / "0_TELVA" / name, bytes);
         return app;
     }
+
+    brenvoll::testing::TempFolder folder{"check"};
 };
 
 TEST(CatalogCheck, ConsistentCatalogHasNoProblems) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "store/CatalogStore.h"
 #include "text/Cp1251.h"
 #include "text/Errors.h"
@@ -15,12 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-    fs::path path = fs::temp_directory_path() / ("brenvoll-store-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                                 "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    TempDir() { fs::create_directories(path); }
-    ~TempDir() { fs::remove_all(path); }
-};
+using brenvoll::testing::TempFolder;
 
 void writeFile(const fs::path& file, const std::string& bytes) {
     fs::create_directories(file.parent_path());
@@ -76,11 +72,11 @@ TEST(CatalogStore, LogicFieldReadsFixedColumns) {
 }
 
 TEST(CatalogStore, CatalogPathsMapOntoHostFiles) {
-    TempDir dir;
-    const fs::path root = dir.path / "0_TELVA";
+    const TempFolder dir("store");
+    const fs::path root = dir / "0_TELVA";
     writeFile(root / "Text" / "Лотки.rtf", "{\\rtf1}");
     writeFile(root / "Picture" / "Tray.JPG", "jpeg");
-    const CatalogStore store(dir.path);
+    const CatalogStore store(dir.path());
     EXPECT_EQ(store.ReadFile(w("Text\\Лотки.rtf")), "{\\rtf1}") << "Windows-1251 names become UTF-8 names";
     EXPECT_EQ(store.ReadFile("picture\\tray.jpg"), "jpeg") << "letter case of Windows-authored paths";
     EXPECT_THROW(store.ReadFile("Text\\missing.rtf"), FileError);
@@ -92,8 +88,8 @@ TEST(CatalogStore, CatalogPathsMapOntoHostFiles) {
 }
 
 TEST(CatalogStore, MissingFileErrorNamesTheFile) {
-    TempDir dir;
-    const CatalogStore store(dir.path);
+    const TempFolder dir("store");
+    const CatalogStore store(dir.path());
     try {
         store.LoadTreeFile("Structure\\FileTVVid");
         FAIL();

@@ -2,14 +2,17 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "ProjectRows.h"
+#include "TempFolder.h"
 #include "excel/CellBlocks.h"
 #include "excel/Export.h"
+#include "excel/ExportRows.h"
 #include "excel/SpreadsheetRecorder.h"
 #include "excel/TypedInput.h"
+#include "project/ProjectLists.h"
 #include "text/Cp1251.h"
 
 namespace brenvoll::excel {
@@ -41,18 +44,13 @@ class Transcript final : public Spreadsheet {
 
 class ExportTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        cwd_ = fs::temp_directory_path() / ("brenvoll-export-" + std::to_string(std::random_device{}()));
-        fs::create_directories(cwd_);
-    }
-    void TearDown() override { fs::remove_all(cwd_); }
-
     void touch(const fs::path& relative) {
         fs::create_directories((cwd_ / relative).parent_path());
         std::ofstream(cwd_ / relative) << "x";
     }
 
-    fs::path cwd_;
+    testing::TempFolder folder_{"export"};
+    const fs::path cwd_ = folder_.path();
 };
 
 ExportRow product(std::string code, std::string code1, std::string name, std::string quantity) {
@@ -124,7 +122,7 @@ TEST_F(ExportTest, WritesProductAndCommentRowsFromRowTwo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Transcript sheet(cwd_);
-        ExportProject(sheet, cwd_, c.rows);
+        exportProject(sheet, cwd_, c.rows);
         EXPECT_EQ(sheet.lines, c.expected);
     }
 }
@@ -134,7 +132,7 @@ TEST_F(ExportTest, RowsBeyondSheetRowThousandAreWrittenAndTheCentringStaysFixed)
     std::vector<ExportRow> rows;
     for (int i = 0; i < 1200; ++i) rows.push_back(product("QZN-100.35", "1", "Лоток", "1"));
     Transcript sheet(cwd_);
-    ExportProject(sheet, cwd_, rows);
+    exportProject(sheet, cwd_, rows);
     ASSERT_EQ(sheet.lines.size(), 3 + 1200 * 8 + 2u);
     EXPECT_EQ(sheet.lines[3 + 1199 * 8], "Cells(1201,1).Value = 1200") << "last product row and its number";
     EXPECT_EQ(sheet.lines[sheet.lines.size() - 2], kClosing[0]);
@@ -149,9 +147,9 @@ TEST_F(ExportTest, MissingFileStopsTheActionWithAnErrorNamingIt) {
     };
     const std::vector<Case> cases = {
         {"template",
-         [&](Spreadsheet& s) { ExportProject(s, cwd_, {product("QZN-100.35", "1", "Лоток", "1")}); },
+         [&](Spreadsheet& s) { exportProject(s, cwd_, {product("QZN-100.35", "1", "Лоток", "1")}); },
          "0_TELVA/BLANK/Spec.xlt"},
-        {"reference workbook", [&](Spreadsheet& s) { OpenReferenceTable(s, cwd_, kLoadTable); },
+        {"reference workbook", [&](Spreadsheet& s) { openReferenceTable(s, cwd_, kLoadTable); },
          "0_TELVA/Nagruzki.xls"},
     };
     for (const Case& c : cases) {
@@ -174,11 +172,11 @@ TEST_F(ExportTest, FindsFilesWhoseLetterCaseDiffers) {
     touch("0_telva/Blank/SPEC.XLT");
     touch("0_telva/sovmest.xls");
     Transcript sheet(cwd_);
-    ExportProject(sheet, cwd_, {});
+    exportProject(sheet, cwd_, {});
     EXPECT_EQ(sheet.lines[1], "WorkBooks.Open 0_telva/Blank/SPEC.XLT, 0, False, 1");
 
     Transcript table(cwd_);
-    OpenReferenceTable(table, cwd_, kCompatibilityTable);
+    openReferenceTable(table, cwd_, kCompatibilityTable);
     const std::vector<std::string> expected = {"create Excel.Application",
                                                "WorkBooks.Open 0_telva/sovmest.xls, 0, False, 1",
                                                "Visible = True", "release"};
@@ -220,6 +218,29 @@ TEST(CellBlocks, CoverExactlyTheWrittenCellsWithFewRectangles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(coverWithBlocks(c.cells), c.blocks);
+    }
+}
+
+TEST(ExportRows, EveryProjectRowInListOrder) {
+    project::ProjectLists project;
+    project.append(testing::productRow("QZN-100.35", "Лоток", "12", "М", "2", "у окна"));
+    project.append(project::commentRow(text::w("Этаж 2")));
+    project.append(testing::productRow("virt_01", "Угол", "1", "Шт", "9999"));
+    const ExportRows expected = {
+        {"QZN-100.35", "1QZN-100.35", text::w("Лоток"), text::w("М"), "12", text::w("у окна")},
+        {"--------", "--------", text::w("Этаж 2"), "----", "--------------", " "},
+        {"virt_01", "1virt_01", text::w("Угол"), text::w("Шт"), "1", ""},
+    };
+    const ExportRows rows = exportRows(project);
+    ASSERT_EQ(rows.size(), expected.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].code, expected[i].code);
+        EXPECT_EQ(rows[i].code1, expected[i].code1);
+        EXPECT_EQ(rows[i].name, expected[i].name);
+        EXPECT_EQ(rows[i].unit, expected[i].unit);
+        EXPECT_EQ(rows[i].quantity, expected[i].quantity);
+        EXPECT_EQ(rows[i].note, expected[i].note);
     }
 }
 

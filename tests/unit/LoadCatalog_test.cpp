@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "app/LoadCatalog.h"
 #include "text/Cp1251.h"
 #include "text/Errors.h"
@@ -28,10 +29,9 @@ struct Recorder : ProgressSink, Pause {
 
 // A catalog folder of n nodes, every list file present; tweak files before loading.
 struct CatalogFolder {
-    fs::path app = fs::temp_directory_path() /
-                   ("brenvoll-load-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    brenvoll::testing::TempFolder folder{"load"};
+    fs::path app = folder.path();
     explicit CatalogFolder(std::vector<std::string> codes, std::vector<std::string> units) {
-        fs::remove_all(app);
         std::vector<std::string> names, paths, counts;
         for (size_t i = 0; i < codes.size(); ++i) {
             names.push_back("Name " + codes[i]);
@@ -55,7 +55,6 @@ struct CatalogFolder {
         write("FileNFoto.txt", {"3"});
         write("FileEspecialy.txt", {"6"});
     }
-    ~CatalogFolder() { fs::remove_all(app); }
     void write(const std::string& file, const std::vector<std::string>& lines) const {
         std::string bytes;
         for (const auto& l : lines) bytes += l + "\r\n";
@@ -191,9 +190,9 @@ TEST(LoadCatalog, PickersShowTheirInitialPositionsWhenLongEnough) {
 TEST(BuildPickers, SortedIgnoringCaseWithDuplicatesAndOnlyProducts) {
     const std::vector<std::string> source = {w("б"), "B", w("А"), "a", "b", w("заголовок"), "B"};
     const std::vector<std::string> units = {"x", "x", "x", "x", "x", "", "x"};
-    const auto picker = search::BuildPicker(source, units, 1);
+    const auto picker = search::buildPicker(source, units, 1);
     EXPECT_EQ(picker.items, (std::vector<std::string>{"a", "B", "b", "B", w("А"), w("б")}));
     EXPECT_EQ(picker.text(), "B");
-    EXPECT_THROW(search::BuildPicker(source, {"x", "x"}, 0), AppError) << "a source longer than the unit list";
-    EXPECT_FALSE(search::BuildPicker(source, units, 6).selected) << "fewer entries than the initial position";
+    EXPECT_THROW(search::buildPicker(source, {"x", "x"}, 0), AppError) << "a source longer than the unit list";
+    EXPECT_FALSE(search::buildPicker(source, units, 6).selected) << "fewer entries than the initial position";
 }

@@ -1,22 +1,27 @@
 #include <gtest/gtest.h>
 
-#include "ProjectFixture_test.h"
+#include "CatalogBuilder.h"
+#include "ProjectRows.h"
+#include "Prompters.h"
 #include "project/AddFromCard.h"
 #include "text/Errors.h"
 
 namespace brenvoll::project {
 namespace {
-using namespace fixture;
+using testing::productRow;
+using text::w;
 
 class ProjectAdd : public ::testing::Test {
   protected:
-    const store::CatalogStore catalog = makeCatalog({{0, "Лотки", "", "", "", ""},
-                                                     {1, "Лоток прокатный", "T3", "М", "3", "Лоток"},
-                                                     {1, "Профиль", "P25", "М", "2,5", ""},
-                                                     {1, "Болт М8", "B8", "Шт", "", "Метиз"},
-                                                     {1, "Кабель", "K0", "М", "", ""},
-                                                     {1, "Лента", "R1", "Рул", "", ""},
-                                                     {1, "Шкаф", "S1", "Компл", "", ""}});
+    const store::CatalogStore catalog = testing::catalogOf({
+        {.name = "Лотки"},
+        {.code = "T3", .name = "Лоток прокатный", .unit = "М", .length = "3", .kind = "Лоток", .level = 1},
+        {.code = "P25", .name = "Профиль", .unit = "М", .length = "2,5", .level = 1},
+        {.code = "B8", .name = "Болт М8", .unit = "Шт", .kind = "Метиз", .level = 1},
+        {.code = "K0", .name = "Кабель", .unit = "М", .level = 1},
+        {.code = "R1", .name = "Лента", .unit = "Рул", .level = 1},
+        {.code = "S1", .name = "Шкаф", .unit = "Компл", .level = 1},
+    });
 
     CardFields card(int absIndex, std::string count, std::string length = "") const {
         return CardFields{catalog.Entry(store::List::TV_Cod, absIndex),
@@ -30,15 +35,16 @@ class ProjectAdd : public ::testing::Test {
     AddOutcome add(const CardFields& c) { return addFromCard(project, catalog, c, prompter); }
 
     ProjectLists project;
-    RecordingPrompter prompter;
+    testing::StrictPrompter prompter;
 };
 
 TEST_F(ProjectAdd, ChecksReportAndTakeNothing) {
-    const std::string chooseProduct = "Выберите продукт !", nonZero = "Задайте отличное от нуля количество !";
+    const std::string chooseProduct = "message: Выберите продукт !",
+                      nonZero = "message: Задайте отличное от нуля количество !";
     struct Case {
         const char* name;
         CardFields card;
-        std::vector<std::string> messages;
+        std::vector<std::string> shown;
     };
     CardFields noName = card(3, "0");
     noName.name.clear();
@@ -55,11 +61,8 @@ TEST_F(ProjectAdd, ChecksReportAndTakeNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        prompter.messages.clear();
-        const auto outcome = add(c.card);
-        EXPECT_EQ(prompter.messages, c.messages);
-        EXPECT_EQ(outcome.picture, AddButtonPicture::Keep);
-        EXPECT_FALSE(outcome.emptyCount);
+        EXPECT_EQ(add(c.card), AddOutcome::NothingTaken);
+        EXPECT_EQ(prompter.take(), c.shown);
         EXPECT_TRUE(project.empty());
     }
 }
@@ -80,58 +83,58 @@ TEST_F(ProjectAdd, NewRowTakesTheCardAndTheQuantity) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         project.clear();
-        const auto outcome = add(c.card);
-        EXPECT_EQ(outcome.picture, AddButtonPicture::Added);
-        EXPECT_TRUE(outcome.emptyCount);
+        EXPECT_EQ(add(c.card), AddOutcome::Added);
         ASSERT_EQ(project.size(), 1u);
         const auto& k = c.card;
         EXPECT_EQ(project.row(0), (Row{composeDisplayLine(k.code, k.name, c.quantity, k.unit), k.code,
                                        k.code1, k.name, c.quantity, k.unit, k.absIndex, ""}));
     }
+    EXPECT_TRUE(prompter.take().empty());
 }
 
 TEST_F(ProjectAdd, EveryMatchIsAskedAndTheLastAnswerDecides) {
     struct Case {
         const char* name;
-        std::deque<bool> answers;
+        bool first, second;
         std::vector<std::string> quantities;
-        AddButtonPicture picture;
+        AddOutcome outcome;
     };
     const Case cases[] = {
-        {"Yes then No adds nothing", {true, false}, {"3", "4"}, AddButtonPicture::Normal},
-        {"No then Yes adds to the second", {false, true}, {"3", "9"}, AddButtonPicture::Added},
-        {"Yes then Yes adds to the second only", {true, true}, {"3", "9"}, AddButtonPicture::Added},
+        {"Yes then No adds nothing", true, false, {"3", "4"}, AddOutcome::Declined},
+        {"No then Yes adds to the second", false, true, {"3", "9"}, AddOutcome::Added},
+        {"Yes then Yes adds to the second only", true, true, {"3", "9"}, AddOutcome::Added},
     };
+    const auto said = [](bool yes) { return std::string(yes ? " -> yes" : " -> no"); };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         project.clear();
         project.append(productRow("B8", "Болт М8", "3", "Шт", "3"));
         project.append(productRow("X", "Другое", "1", "Шт", "3"));
         project.append(productRow("B8", "Болт М8", "4", "Шт", "3"));
-        prompter.questions.clear();
-        prompter.answers = c.answers;
-        const auto outcome = add(card(3, "005"));
-        EXPECT_EQ(prompter.questions,
-                  (std::vector<std::string>{"В проекте уще есть  3  Шт.   Добавить ещё  005 ?",
-                                            "В проекте уще есть  4  Шт.   Добавить ещё  005 ?"}))
+        prompter.queue(c.first);
+        prompter.queue(c.second);
+        EXPECT_EQ(add(card(3, "005")), c.outcome);
+        EXPECT_EQ(prompter.take(),
+                  (std::vector<std::string>{
+                      "question: В проекте уще есть  3  Шт.   Добавить ещё  005 ?" + said(c.first),
+                      "question: В проекте уще есть  4  Шт.   Добавить ещё  005 ?" + said(c.second)}))
             << "the count shows as typed";
         EXPECT_EQ(project.at(Column::TVW_Kol, 0), c.quantities[0]);
         EXPECT_EQ(project.at(Column::TVW_Kol, 2), c.quantities[1]);
         EXPECT_EQ(project.at(Column::TVWirt, 2),
                   composeDisplayLine("B8", w("Болт М8"), c.quantities[1], w("Шт")));
         EXPECT_EQ(project.size(), 3u);
-        EXPECT_EQ(outcome.picture, c.picture);
-        EXPECT_EQ(outcome.emptyCount, c.picture == AddButtonPicture::Added);
     }
 }
 
 TEST_F(ProjectAdd, MergeAddsRealsForMetresAndWholesForPieces) {
     project.append(productRow("P25", "Старое имя", "7,5", "М", "2", "примечание"));
     project.append(productRow("B8", "Болт М8", "12", "Шт", "3"));
-    prompter.answers = {true, true};
+    prompter.queue(true);
+    prompter.queue(true);
     add(card(2, "", "2,5"));
     add(card(3, "3"));
-    EXPECT_EQ(prompter.questions[0], "В проекте уще есть  7,5  М.   Добавить ещё  2,5 ?");
+    EXPECT_EQ(prompter.take()[0], "question: В проекте уще есть  7,5  М.   Добавить ещё  2,5 ? -> yes");
     EXPECT_EQ(project.at(Column::TVW_Kol, 0), "10");
     EXPECT_EQ(project.at(Column::TVWirt, 0), composeDisplayLine("P25", w("Профиль"), "10", w("М")))
         << "the line takes the card's name";
@@ -147,17 +150,15 @@ TEST_F(ProjectAdd, UnreadableNumbersChangeNothing) {
     project.append(productRow("B8", "Болт М8", "1,5", "Шт", "3"));
     project.markUnmodified();
     const Row before = project.row(0);
-    prompter.answers = {true};
+    prompter.queue(true);
     EXPECT_THROW(add(card(3, "2")), ConversionError) << "a stored count that is not whole";
     EXPECT_EQ(project.row(0), before);
     EXPECT_FALSE(project.modified());
 }
 
 TEST_F(ProjectAdd, MetreProductWithoutPieceLengthIsRefused) {
-    const auto outcome = add(card(4, "", "10"));
-    ASSERT_EQ(prompter.messages.size(), 1u);
-    EXPECT_EQ(prompter.messages[0], text::toUtf8(noPieceLengthMessage()));
-    EXPECT_EQ(outcome.picture, AddButtonPicture::Keep);
+    EXPECT_EQ(add(card(4, "", "10")), AddOutcome::NothingTaken);
+    EXPECT_EQ(prompter.take(), std::vector<std::string>{"message: " + text::toUtf8(noPieceLengthMessage())});
     EXPECT_TRUE(project.empty());
 }
 

@@ -1,32 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
 
-#include "ProjectFixture_test.h"
+#include "ProjectRows.h"
+#include "Prompters.h"
+#include "TempFolder.h"
 #include "project/ProjectFiles.h"
 #include "store/HostFiles.h"
 #include "text/Errors.h"
 
 namespace brenvoll::project {
 namespace {
-using namespace fixture;
+using testing::productRow;
+using text::w;
 namespace fs = std::filesystem;
 
 class ProjectFilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "brenvoll-projects-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = pattern;
         fs::create_directory(root / "Projects");
         writeFile(root / "Projects" / "ListNmPr", "");
-        files = ProjectFiles(root / "Projects");
     }
-    void TearDown() override { fs::remove_all(root); }
 
     static void writeFile(const fs::path& path, const std::string& bytes) {
         std::ofstream(path, std::ios::binary) << bytes;
@@ -45,11 +42,11 @@ class ProjectFilesTest : public ::testing::Test {
         project.append(commentRow(w("Этаж 2")));
         project.append(productRow("B8", "Болт", "5", "Шт", "3"));
     }
-    // "Сохранить" with a typed name (UTF-8) and the queued answers.
-    void saveAs(const std::string& utf8Name, std::deque<bool> answers = {}) {
+    // "Сохранить" with a typed name (UTF-8) and the answers to the questions it asks.
+    void saveAs(const std::string& utf8Name, std::initializer_list<bool> answers = {}) {
         files.beginSave(dialog, project);
         dialog.setEdit1Utf8(utf8Name);
-        prompter.answers = std::move(answers);
+        for (bool yes : answers) prompter.queue(yes);
         files.confirmSave(project, dialog, prompter);
     }
     void pickName(const std::string& utf8Name) {
@@ -69,11 +66,12 @@ class ProjectFilesTest : public ::testing::Test {
         files.confirmDelete(dialog);
     }
 
-    fs::path root;
-    ProjectFiles files{fs::path()};
+    testing::TempFolder folder{"projects"};
+    const fs::path root = folder.path();
+    ProjectFiles files{root / "Projects"};
     ProjectLists project;
     SpecMesDialog dialog;
-    RecordingPrompter prompter;
+    testing::StrictPrompter prompter;
 };
 
 TEST_F(ProjectFilesTest, SaveOpenRoundTripDropsLeadingBlanks) {
@@ -129,7 +127,8 @@ TEST_F(ProjectFilesTest, ReplaceAsksForEveryEqualEntryAndTheLastAnswerDecides) {
     saveAs("P", {false});
     EXPECT_TRUE(dialog.isOpen()) << "No leaves the dialog open";
     EXPECT_EQ(dialog.edit1(), "P");
-    EXPECT_EQ(prompter.questions, std::vector<std::string>{"Проект  P  уже существует. Заменить его ?"});
+    EXPECT_EQ(prompter.take(),
+              std::vector<std::string>{"question: Проект  P  уже существует. Заменить его ? -> no"});
     EXPECT_EQ(readFile(root / "Projects" / "P" / "TV_Kol"), firstKol);
     EXPECT_TRUE(project.modified());
     dialog.close();
@@ -140,15 +139,15 @@ TEST_F(ProjectFilesTest, ReplaceAsksForEveryEqualEntryAndTheLastAnswerDecides) {
     EXPECT_EQ(nameList(), "P\r\n") << "the name list stays as it was";
 
     writeFile(root / "Projects" / "ListNmPr", "P\r\nP\r\n");
+    prompter.take();
     struct Case {
-        std::deque<bool> answers;
+        bool first, second;
         bool replaced;
     };
-    for (const auto& c : {Case{{true, false}, false}, Case{{false, true}, true}}) {
+    for (const auto& c : {Case{true, false, false}, Case{false, true, true}}) {
         project.setQuantity(0, c.replaced ? "7" : "8");
-        prompter.questions.clear();
-        saveAs("P", c.answers);
-        EXPECT_EQ(prompter.questions.size(), 2u);
+        saveAs("P", {c.first, c.second});
+        EXPECT_EQ(prompter.take().size(), 2u);
         EXPECT_EQ(readFile(root / "Projects" / "P" / "TV_Kol").substr(0, 1), c.replaced ? "7" : "9");
         dialog.close();
     }
@@ -190,9 +189,10 @@ TEST_F(ProjectFilesTest, UnusableNamesAreRefusedBeforeAnythingIsWritten) {
                                  "日本"};
     for (const auto& name : cases) {
         SCOPED_TRACE(name);
-        prompter.messages.clear();
         saveAs(name);
-        EXPECT_EQ(prompter.messages.size(), 1u);
+        const auto shown = prompter.take();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].rfind("message: ", 0), 0u) << shown[0];
         EXPECT_TRUE(dialog.isOpen());
         EXPECT_EQ(entries(root / "Projects"), std::set<std::string>{"ListNmPr"});
         EXPECT_EQ(nameList(), "");
@@ -200,9 +200,8 @@ TEST_F(ProjectFilesTest, UnusableNamesAreRefusedBeforeAnythingIsWritten) {
     }
     std::string longest;
     for (int i = 0; i < 127; ++i) longest += "ж";
-    prompter.messages.clear();
     saveAs(longest + "x");
-    EXPECT_TRUE(prompter.messages.empty());
+    EXPECT_TRUE(prompter.take().empty());
     EXPECT_TRUE(fs::is_directory(root / "Projects" / (longest + "x"))) << "255 bytes are allowed";
 }
 
@@ -220,7 +219,9 @@ TEST_F(ProjectFilesTest, ListedNamesNeverReachOutsideProjects) {
     const auto before = project.lists();
 
     openByName("..");
-    EXPECT_EQ(prompter.errors.size(), 1u);
+    const auto shown = prompter.take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].rfind("error: ", 0), 0u) << shown[0];
     EXPECT_EQ(project.lists(), before);
     EXPECT_TRUE(dialog.isOpen());
     dialog.close();
@@ -253,12 +254,14 @@ TEST_F(ProjectFilesTest, OpenKeepsListsInStepOrRefuses) {
         c.spoil(folder);
         ProjectLists other;
         other.append(commentRow("keep"));
-        prompter.errors.clear();
+        prompter.take();
         files.beginOpen(dialog);
         pickName("P");
         files.confirmOpen(other, dialog, prompter);
-        ASSERT_EQ(prompter.errors.size(), 1u);
-        EXPECT_NE(prompter.errors[0].find(c.file), std::string::npos) << prompter.errors[0];
+        const auto shown = prompter.take();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].rfind("error: ", 0), 0u) << shown[0];
+        EXPECT_NE(shown[0].find(c.file), std::string::npos) << shown[0];
         EXPECT_EQ(other.size(), 1u);
         EXPECT_TRUE(dialog.isOpen());
         dialog.close();
@@ -277,7 +280,7 @@ TEST_F(ProjectFilesTest, InterruptedSaveLeavesTheOldOrTheNewProject) {
     fs::rename(folder, files.scratchFolder("old", "P"));
     project.clear();
     openByName("P");
-    EXPECT_TRUE(prompter.errors.empty());
+    EXPECT_TRUE(prompter.take().empty());
     EXPECT_EQ(project.list(Column::TVW_Cod), saved[static_cast<size_t>(Column::TVW_Cod)]);
     EXPECT_EQ(entries(root / "Projects"), (std::set<std::string>{"ListNmPr", "P"}));
 
@@ -295,16 +298,17 @@ TEST_F(ProjectFilesTest, FailedSavesKeepWhatWasThereAndSayWhich) {
     writeFile(root / "Projects" / "F", "keep");
     writeFile(root / "Projects" / "ListNmPr", "F\r\n");
     saveAs("F", {true});
-    EXPECT_EQ(prompter.messages, std::vector<std::string>{"Невозможно сохранить файл !"});
+    EXPECT_EQ(prompter.take(),
+              (std::vector<std::string>{"question: Проект  F  уже существует. Заменить его ? -> yes",
+                                        "message: Невозможно сохранить файл !"}));
     EXPECT_FALSE(dialog.isOpen());
     EXPECT_EQ(readFile(root / "Projects" / "F"), "keep");
     EXPECT_TRUE(project.modified());
 
     // New, where the name list cannot be replaced: it stays as it was.
     fs::create_directories(root / "Projects" / "ListNmPr.tmp~" / "x");
-    prompter.messages.clear();
     saveAs("N");
-    EXPECT_EQ(prompter.messages, std::vector<std::string>{"Невозможно сохранить файл  !"});
+    EXPECT_EQ(prompter.take(), std::vector<std::string>{"message: Невозможно сохранить файл  !"});
     EXPECT_EQ(nameList(), "F\r\n");
 }
 
@@ -324,16 +328,17 @@ TEST_F(ProjectFilesTest, DialogModesShowTheirControls) {
     EXPECT_EQ(dialog.edit1(), "A") << "Edit1 starts with the open project's name";
     dialog.pick(1);
     EXPECT_EQ(dialog.edit1(), "B");
-    std::vector<std::string_view> shown;
-    for (auto c : SpecMesDialog::controlNames())
+    std::vector<std::string> shown;
+    for (const auto& c : dialog.controls.names())
         if (dialog.visible(c)) shown.push_back(c);
     EXPECT_EQ(shown,
-              (std::vector<std::string_view>{"TV_Name_Project", "Label2", "Edit1", "OK_Save", "But_Cancel"}));
+              (std::vector<std::string>{"TV_Name_Project", "Label2", "Edit1", "OK_Save", "But_Cancel"}));
     dialog.close();
     EXPECT_TRUE(dialog.names().empty());
     files.beginDelete(dialog);
     EXPECT_TRUE(dialog.visible("But_IsmKol"));
     EXPECT_FALSE(dialog.visible("Edit1"));
+    EXPECT_THROW(dialog.visible("Edit2"), controls::UnknownControl) << "a name the dialog lacks is an error";
 }
 
 }  // namespace

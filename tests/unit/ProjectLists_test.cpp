@@ -2,13 +2,15 @@
 
 #include <random>
 
-#include "ProjectFixture_test.h"
+#include "CatalogBuilder.h"
+#include "ProjectRows.h"
 #include "project/ProjectLists.h"
 #include "text/Errors.h"
 
 namespace brenvoll::project {
 namespace {
-using namespace fixture;
+using testing::productRow;
+using text::w;
 
 TEST(ProjectLists, DisplayLineColumns) {
     struct Case {
@@ -114,11 +116,13 @@ TEST(ProjectLists, RowsWithCodeFollowsEveryChangeInListOrder) {
 }
 
 TEST(ProjectLists, MetreRoundingRaisesToWholePieces) {
-    const auto catalog = makeCatalog({{0, "Лоток", "T3", "М", "3", "Лоток"},
-                                      {0, "Профиль", "P25", "М", "2,5", ""},
-                                      {0, "Без длины", "Z0", "М", "0", ""},
-                                      {0, "Пусто", "Z1", "М", "", ""},
-                                      {0, "Текст", "Z2", "М", "abc", ""}});
+    const auto catalog = testing::catalogOf({
+        {.code = "T3", .name = "Лоток", .unit = "М", .length = "3", .kind = "Лоток"},
+        {.code = "P25", .name = "Профиль", .unit = "М", .length = "2,5"},
+        {.code = "Z0", .name = "Без длины", .unit = "М", .length = "0"},
+        {.code = "Z1", .name = "Пусто", .unit = "М"},
+        {.code = "Z2", .name = "Текст", .unit = "М", .length = "abc"},
+    });
     struct Case {
         int absIndex;
         double length;

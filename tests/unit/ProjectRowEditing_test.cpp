@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "ProjectFixture_test.h"
+#include "CatalogBuilder.h"
+#include "ProjectRows.h"
+#include "Prompters.h"
 #include "project/RowEditing.h"
 #include "text/Errors.h"
 
 namespace brenvoll::project {
 namespace {
-using namespace fixture;
+using testing::productRow;
+using text::w;
 
 class ProjectRowEditing : public ::testing::Test {
   protected:
@@ -25,14 +28,16 @@ class ProjectRowEditing : public ::testing::Test {
         }
     }
 
-    const store::CatalogStore catalog = makeCatalog({{0, "Лотки", "", "", "", ""},
-                                                     {1, "Лоток прокатный", "T3", "М", "3", "Лоток"},
-                                                     {1, "Кабель", "K0", "М", "", ""},
-                                                     {0, "Изделие", "R", "Шт", "", ""}});
+    const store::CatalogStore catalog = testing::catalogOf({
+        {.name = "Лотки"},
+        {.code = "T3", .name = "Лоток прокатный", .unit = "М", .length = "3", .kind = "Лоток", .level = 1},
+        {.code = "K0", .name = "Кабель", .unit = "М", .level = 1},
+        {.code = "R", .name = "Изделие", .unit = "Шт"},
+    });
     ProjectLists project;
     EditingState state;
     SpecMesDialog dialog;
-    RecordingPrompter prompter;
+    testing::StrictPrompter prompter;
 };
 
 TEST_F(ProjectRowEditing, CutRow3AndPasteBeforeRow0) {
@@ -77,7 +82,7 @@ TEST_F(ProjectRowEditing, NothingHappensWithoutCurrentRowOrCopiedRow) {
     EXPECT_FALSE(beginChangeQuantity(project, dialog));
     EXPECT_FALSE(findInCatalog(project, catalog));
     EXPECT_EQ(project.lists(), before);
-    EXPECT_FALSE(state.Panel_Input_Prim);
+    EXPECT_FALSE(state.controls.visible("Panel_Input_Prim"));
     EXPECT_FALSE(dialog.isOpen());
 }
 
@@ -101,7 +106,6 @@ TEST_F(ProjectRowEditing, ChangeQuantity) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        prompter.messages.clear();
         const Row before = project.row(c.row);
         clickRow(project, state, c.row);
         ASSERT_TRUE(beginChangeQuantity(project, dialog));
@@ -109,8 +113,9 @@ TEST_F(ProjectRowEditing, ChangeQuantity) {
         EXPECT_EQ(dialog.visible("Mask_IzmKol"), metres);
         EXPECT_EQ(dialog.visible("Ed_IzmKol"), !metres);
         EXPECT_TRUE(dialog.visible("OK_Kol"));
-        dialog.Ed_IzmKol = c.count;
-        dialog.Mask_IzmKol = c.metres;
+        EXPECT_EQ(dialog.controls.text("Ed_IzmKol"), "") << "the count field is empty at every showing";
+        dialog.controls.setText("Ed_IzmKol", c.count);
+        dialog.controls.setText("Mask_IzmKol", c.metres);
         if (c.ok)
             applyChangeQuantity(project, catalog, dialog, prompter);
         else
@@ -118,7 +123,7 @@ TEST_F(ProjectRowEditing, ChangeQuantity) {
         EXPECT_EQ(project.at(Column::TVW_Kol, c.row), c.expected);
         EXPECT_EQ(project.at(Column::TVWirt, c.row),
                   composeDisplayLine(before.code, before.name, c.expected, before.unit));
-        EXPECT_EQ(prompter.messages.size(), c.row == 7 ? 1u : 0u);
+        EXPECT_EQ(prompter.take().size(), c.row == 7 ? 1u : 0u);
         EXPECT_FALSE(dialog.isOpen());
         for (auto control : {"Label3", "OK_Kol", "Ed_IzmKol", "UpD1", "Mask_IzmKol"})
             EXPECT_FALSE(dialog.visible(control)) << control;
@@ -129,11 +134,32 @@ TEST_F(ProjectRowEditing, ChangeQuantityWithNoNumberLeavesTheRow) {
     project.append(productRow("T3", "Лоток прокатный", "3", "М", "1"));
     clickRow(project, state, 6);
     beginChangeQuantity(project, dialog);
-    dialog.Mask_IzmKol = ",";
+    dialog.controls.setText("Mask_IzmKol", ",");
     const Row before = project.row(6);
     EXPECT_THROW(applyChangeQuantity(project, catalog, dialog, prompter), ConversionError);
     EXPECT_EQ(project.row(6), before);
     EXPECT_FALSE(dialog.isOpen());
+}
+
+TEST(QuantityDialog, SpinnerAndLengthMask) {
+    struct Step {
+        const char* typed;
+        int steps;
+        const char* expected;
+    };
+    const Step steps[] = {
+        {"", 3, "3"}, {"", -1, "0"}, {"31999", 5, "32000"}, {"1x2", 1, "13"}, {"007", 0, "7"}};
+    SpecMesDialog dialog;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.typed);
+        dialog.controls.setText("Ed_IzmKol", s.typed);
+        dialog.stepCount(s.steps);
+        EXPECT_EQ(dialog.controls.text("Ed_IzmKol"), s.expected);
+    }
+    for (const char* fits : {"", "12345", "12345,67", ",", "1,", ",5"})
+        EXPECT_TRUE(SpecMesDialog::fitsLengthMask(fits)) << fits;
+    for (const char* refused : {"123456", "1,234", "1,2,3", "1.5", "-1", "1 "})
+        EXPECT_FALSE(SpecMesDialog::fitsLengthMask(refused)) << refused;
 }
 
 TEST_F(ProjectRowEditing, CommentsGoToTheEnd) {
@@ -142,27 +168,30 @@ TEST_F(ProjectRowEditing, CommentsGoToTheEnd) {
     addComment(project, state);
     EXPECT_EQ(project.row(6), commentRow(""));
     EXPECT_EQ(project.at(Column::TVWirt, 6), std::string(89, '-'));
+    EXPECT_EQ(state.controls.text("Kol_Simv"), "0");
     setCommentText(state, std::string(85, 'k'));
-    EXPECT_EQ(state.Kol_Simv(), "80") << "the field holds at most 80 characters";
+    EXPECT_EQ(state.controls.text("Kol_Simv"), "80") << "the field holds at most 80 characters";
     addComment(project, state);
     EXPECT_EQ(project.at(Column::TVWirt, 7), "--------" + std::string(80, 'k') + "-");
-    EXPECT_TRUE(state.Panel_Input_Koment) << "the panel stays open for more comments";
+    EXPECT_TRUE(state.controls.visible("Panel_Input_Koment")) << "the panel stays open for more comments";
     EXPECT_EQ(project.current(), 1u);
+    setCommentText(state, "a\tb");
+    EXPECT_EQ(state.controls.text("EdKoment"), "a b") << "a comment is one line of a list file";
 }
 
 TEST_F(ProjectRowEditing, NoteAddedThenReloadedByClicking) {
     clickRow(project, state, 2);
     openCommentPanel(state);
     openNotePanel(project, state);
-    EXPECT_TRUE(state.Panel_Input_Prim);
-    EXPECT_FALSE(state.Panel_Input_Koment) << "one panel at a time";
-    EXPECT_EQ(state.EdPrim, "note2");
+    EXPECT_TRUE(state.controls.visible("Panel_Input_Prim"));
+    EXPECT_FALSE(state.controls.visible("Panel_Input_Koment")) << "one panel at a time";
+    EXPECT_EQ(state.controls.text("EdPrim"), "note2");
     setNoteText(state, w("Новое примечание"));
     addNote(project, state);
     clickRow(project, state, 5);
-    EXPECT_EQ(state.EdPrim, "note5");
+    EXPECT_EQ(state.controls.text("EdPrim"), "note5");
     clickRow(project, state, 2);
-    EXPECT_EQ(state.EdPrim, w("Новое примечание"));
+    EXPECT_EQ(state.controls.text("EdPrim"), w("Новое примечание"));
     setNoteText(state, "");
     addNote(project, state);
     EXPECT_EQ(project.at(Column::TVW_Prim, 2), w("Новое примечание")) << "an empty field changes nothing";

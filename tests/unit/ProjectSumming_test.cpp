@@ -1,20 +1,24 @@
 #include <gtest/gtest.h>
 
-#include "ProjectFixture_test.h"
+#include "CatalogBuilder.h"
+#include "ProjectRows.h"
 #include "project/Summing.h"
 #include "text/Errors.h"
 
 namespace brenvoll::project {
 namespace {
-using namespace fixture;
+using testing::productRow;
+using text::w;
 
 class ProjectSumming : public ::testing::Test {
   protected:
-    const store::CatalogStore catalog = makeCatalog({{0, "Лоток A", "A", "М", "3", "Лоток"},
-                                                     {0, "Подвес H", "H", "Шт", "", "Подвес"},
-                                                     {0, "Болт B", "B", "Шт", "", "Метиз"},
-                                                     {0, "Крышка C", "C", "М", "3", "Крышка"},
-                                                     {0, "Лоток A2", "A", "М", "3", "Лоток"}});
+    const store::CatalogStore catalog = testing::catalogOf({
+        {.code = "A", .name = "Лоток A", .unit = "М", .length = "3", .kind = "Лоток"},
+        {.code = "H", .name = "Подвес H", .unit = "Шт", .kind = "Подвес"},
+        {.code = "B", .name = "Болт B", .unit = "Шт", .kind = "Метиз"},
+        {.code = "C", .name = "Крышка C", .unit = "М", .length = "3", .kind = "Крышка"},
+        {.code = "A", .name = "Лоток A2", .unit = "М", .length = "3", .kind = "Лоток"},
+    });
     // Rows named differently from the catalog, so a recomposed line shows.
     Row tray(std::string q, std::string note = "") { return productRow("A", "лоток", q, "М", "0", note); }
     Row hanger(std::string q) { return productRow("H", "подвес", q, "Шт", "1"); }
@@ -116,10 +120,10 @@ TEST_F(ProjectSumming, FailureLeavesTheProjectExactlyAsItWas) {
 }
 
 TEST_F(ProjectSumming, CatalogIndex9999AndShortCatalogLists) {
-    std::vector<Node> nodes(10000, Node{0, "Изделие", "X", "Шт", "", ""});
-    nodes[1] = {0, "Подвес H", "H", "Шт", "", "Подвес"};
-    nodes[9999] = {0, "Лоток R", "REAL", "М", "3", "Лоток"};
-    const auto big = makeCatalog(nodes);
+    std::vector<testing::ProductSpec> nodes(10000, {.code = "X", .name = "Изделие", .unit = "Шт"});
+    nodes[1] = {.code = "H", .name = "Подвес H", .unit = "Шт", .kind = "Подвес"};
+    nodes[9999] = {.code = "REAL", .name = "Лоток R", .unit = "М", .length = "3", .kind = "Лоток"};
+    const auto big = testing::catalogOf(nodes);
     fill({hanger("1"), kvd("2"), productRow("REAL", "лоток", "3", "М", "9999"), kvd("1"),
           productRow("REAL", "лоток", "6", "М", "9999")});
     sumRows(project, big);
@@ -127,8 +131,8 @@ TEST_F(ProjectSumming, CatalogIndex9999AndShortCatalogLists) {
         << "a real catalog product at 9999 keeps its kind";
     EXPECT_EQ(column(Column::TVW_Kol), (std::vector<std::string>{"9", "1", "3"}));
 
-    auto shortNames =
-        makeCatalog({{0, "Подвес H", "H", "Шт", "", "Подвес"}, {0, "Подвес H", "H", "Шт", "", "Подвес"}});
+    const testing::ProductSpec hangerH{.code = "H", .name = "Подвес H", .unit = "Шт", .kind = "Подвес"};
+    auto shortNames = testing::catalogOf({hangerH, hangerH});
     shortNames.setList(store::List::TV_Name, {});
     fill({hanger("1"), productRow("H", "подвес", "1", "Шт", "1")});
     const auto before = project.lists();

@@ -1,49 +1,59 @@
 #include <gtest/gtest.h>
 
-#include "BrowserFixture_test.h"
+#include "CatalogBuilder.h"
+#include "Prompters.h"
+#include "RecordingLoader.h"
 #include "browser/CatalogBrowser.h"
 #include "search/KeywordSearch.h"
 #include "text/Fields.h"
 
 namespace brenvoll::search {
 namespace {
-using namespace browser::fixture;
 using browser::AddButtonPicture;
+using testing::textPath;
+using text::w;
 
-const std::vector<Node> kNodes = {
-    {0, "Лотки и крышки", "", "", ""},                                        // 0
-    {1, "ЛОТОК прокатный", "М", "LT-1", "501"},                               // 1
-    {1, "Лента монтажная", "Рул", "LT-2", "502"},                             // 2
-    {1, "Лоток WIRE", "Шт", "WIRE-3", "503"},                                 // 3
-    {1, "Лоток: раздел", "", "LT-H", ""},                                     // 4 heading that has a code
-    {2, "лоток лестничный", "Шт", "LD-5", "505"},                             // 5
-    {1, "Анкер клиновой М8х75", "Шт", "ANKER-KLINOVOY-M8x75", "506"},         // 6: 20 characters
-    {1, "Анкер клиновой М10х100", "Шт", "ANKER-KLINOVOY-M10x100-ZN", "507"},  // 7: 25 characters
-    {1, "Гайка М6", "Шт", "GM6", "508"},                                      // 8
-    {1, "Гайка М6 самоконтрящаяся", "Шт", "GM6", "509"},                      // 9: same code
-    {1, "Шайба М6", "Шт", "SH6", "510"},                                      // 10
-    {1, "Шайба М6", "Шт", "SH6-Z", "511"},                                    // 11: same name
-    {1, "Комплект монтажный", "Компл", "KM", "512"},                          // 12
-};
+store::CatalogStore makeCatalog() {
+    testing::CatalogBuilder nodes;
+    const auto product = [&](int level, const char* name, const char* unit, const char* code,
+                             const char* code1) {
+        nodes.add({.code = code, .name = name, .unit = unit, .code1 = code1, .level = level});
+    };
+    product(0, "Лотки и крышки", "", "", "");                                 // 0
+    product(1, "ЛОТОК прокатный", "М", "LT-1", "501");                        // 1
+    product(1, "Лента монтажная", "Рул", "LT-2", "502");                      // 2
+    product(1, "Лоток WIRE", "Шт", "WIRE-3", "503");                          // 3
+    product(1, "Лоток: раздел", "", "LT-H", "");                              // 4 heading that has a code
+    product(2, "лоток лестничный", "Шт", "LD-5", "505");                      // 5
+    product(1, "Анкер клиновой М8х75", "Шт", "ANKER-KLINOVOY-M8x75", "506");  // 6: 20 characters
+    product(1, "Анкер клиновой М10х100", "Шт", "ANKER-KLINOVOY-M10x100-ZN", "507");  // 7: 25 characters
+    product(1, "Гайка М6", "Шт", "GM6", "508");                                      // 8
+    product(1, "Гайка М6 самоконтрящаяся", "Шт", "GM6", "509");                      // 9: same code
+    product(1, "Шайба М6", "Шт", "SH6", "510");                                      // 10
+    product(1, "Шайба М6", "Шт", "SH6-Z", "511");                                    // 11: same name
+    product(1, "Комплект монтажный", "Компл", "KM", "512");                          // 12
+    store::CatalogStore catalog = nodes.build();
+    testing::namePageFilesByNode(catalog);
+    return catalog;
+}
 
 struct SearchTest : ::testing::Test {
-    store::CatalogStore catalog;
-    RecordingLoader loader;
-    RecordingPrompter prompter;
-    browser::Browser browser{catalog, loader};
+    store::CatalogStore catalog = makeCatalog();
+    testing::RecordingLoader loader;
+    testing::StrictPrompter prompter;
+    browser::Browser browser{catalog, &loader};
     Pickers pickers;
     Search search{catalog, browser, pickers, prompter};
 
     void SetUp() override {
-        fillCatalog(catalog, kNodes);
         const auto& units = catalog.list(store::List::TV_Izm);
-        pickers.codes = BuildPicker(catalog.list(store::List::TV_Cod), units, 115);
-        pickers.names = BuildPicker(catalog.list(store::List::TV_Name), units, 45);
+        pickers.codes = buildPicker(catalog.list(store::List::TV_Cod), units, 115);
+        pickers.names = buildPicker(catalog.list(store::List::TV_Name), units, 45);
     }
     void run(Area area, Mode mode, const char* keyword) {
-        search.SetArea(area);
-        search.SetMode(mode);
-        search.SetKeyword(w(keyword));
+        search.setArea(area);
+        search.setMode(mode);
+        search.setKeyword(w(keyword));
         search.SearchKeyword();
     }
     void choose(Picker& picker, const std::string& text) {
@@ -100,14 +110,14 @@ TEST_F(SearchTest, SteppingShowsOneHitPerPressUntilRestarted) {
     EXPECT_EQ(pickers.names.text(), w("лоток лестничный"));
     EXPECT_FALSE(search.resultsShown());
 
-    search.SetArea(Area::Code);
-    search.SetMode(Mode::Listing);
-    search.SetMode(Mode::Stepping);
-    search.SetKeyword(w("лоток"));
+    search.setArea(Area::Code);
+    search.setMode(Mode::Listing);
+    search.setMode(Mode::Stepping);
+    search.setKeyword(w("лоток"));
     EXPECT_EQ(search.SeqSearchPos(), 14) << "area, mode and the same keyword do not restart";
-    search.SetKeyword(w("лото"));
+    search.setKeyword(w("лото"));
     EXPECT_EQ(search.SeqSearchPos(), 1) << "editing the keyword restarts";
-    search.SetArea(Area::Name);
+    search.setArea(Area::Name);
     search.SearchKeyword();
     EXPECT_EQ(browser.CurAbsIndex(), 1);
     search.SearchKeyword();
@@ -119,8 +129,8 @@ TEST_F(SearchTest, SteppingShowsOneHitPerPressUntilRestarted) {
 TEST_F(SearchTest, SteppingHitOnAHeadingInACodeAreaFillsTheCard) {
     run(Area::Code, Mode::Stepping, "LT-H");
     EXPECT_EQ(browser.CurAbsIndex(), 4);
-    EXPECT_EQ(browser.card().Label_Cod, "LT-H");
-    EXPECT_EQ(browser.card().Label_Name, w("Лоток: раздел"));
+    EXPECT_EQ(browser.card().text("Label_Cod"), "LT-H");
+    EXPECT_EQ(browser.card().text("Label_Name"), w("Лоток: раздел"));
     EXPECT_FALSE(pickers.codes.selected) << "no picker entry has the heading's code";
     run(Area::Code1, Mode::Stepping, "507");
     EXPECT_EQ(pickers.codes.text(), "ANKER-KLINOVOY-M10x100-ZN") << "the code picker shows the article code";
@@ -136,10 +146,10 @@ TEST_F(SearchTest, SteppingPastAPageThatFailsToShow) {
 
 TEST_F(SearchTest, MissingAreaOrKeywordIsReportedInTurn) {
     run(Area::Name, Mode::Listing, "лоток");
-    search.SetArea(std::nullopt);
-    search.SetKeyword("");
+    search.setArea(std::nullopt);
+    search.setKeyword("");
     search.SearchKeyword();
-    search.SetArea(Area::Code);
+    search.setArea(Area::Code);
     search.SearchKeyword();
     EXPECT_EQ(prompter.shown, (std::vector<std::string>{"message: Выберите область поиска !",
                                                         "message: Введите ключевое слово!",
@@ -169,17 +179,17 @@ TEST_F(SearchTest, ResultRowOpensItsProductByTheFirstTwentyCharacters) {
         EXPECT_EQ(browser.card().Label_AbsIndex, std::to_string(c.expected));
         EXPECT_TRUE(search.resultsShown()) << "the result list stays";
     }
-    browser.card().MarkAdded();
+    browser.card().markAdded();
     search.OpenResult(std::nullopt);
     EXPECT_EQ(browser.card().addPicture, AddButtonPicture::Added) << "no selected row: nothing happens";
 }
 
 TEST_F(SearchTest, OpenResultKeepsTheMetreTextOfTheSameUnit) {
     browser.ShowNode(1);
-    browser.card().SetMetres("12");
+    browser.card().setMetres("12");
     run(Area::Name, Mode::Listing, "прокатный");
     search.OpenResult(0);
-    EXPECT_EQ(browser.card().Ed_Input_Db, "12");
+    EXPECT_EQ(browser.card().text("Ed_Input_Db"), "12");
 }
 
 TEST_F(SearchTest, PickersShowTheProductTheyName) {
@@ -197,8 +207,8 @@ TEST_F(SearchTest, PickersShowTheProductTheyName) {
     search.PickCode();
     EXPECT_EQ(browser.treeSelection(), 10) << "the tree keeps the node of the code";
     EXPECT_EQ(browser.CurAbsIndex(), 11) << "the last node carrying the product's name is shown";
-    EXPECT_EQ(browser.card().Label_Cod, "SH6") << "with the picked code on the card";
-    EXPECT_EQ(browser.card().Label_Cod1, "511");
+    EXPECT_EQ(browser.card().text("Label_Cod"), "SH6") << "with the picked code on the card";
+    EXPECT_EQ(browser.card().text("Label_Cod1"), "511");
 
     for (int time = 0; time < 2; ++time) {
         SCOPED_TRACE(time);
@@ -206,7 +216,7 @@ TEST_F(SearchTest, PickersShowTheProductTheyName) {
         loader.calls.clear();
         search.PickName();
         EXPECT_EQ(browser.CurAbsIndex(), 11);
-        EXPECT_EQ(browser.card().Label_Cod, "SH6-Z") << "its own article code";
+        EXPECT_EQ(browser.card().text("Label_Cod"), "SH6-Z") << "its own article code";
         EXPECT_EQ(loader.calls.size(), 7u) << "shown once, also when already selected";
     }
 }

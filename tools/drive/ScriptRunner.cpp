@@ -312,7 +312,7 @@ void ScriptRunner::close(const std::string& name) {
 
 void ScriptRunner::dump(const std::string& name) {
     if (QWidget* widget = find(q(name))) {
-        for (const auto& line : dumpWidget(name, widget, program_.context.appDir)) printLine(line);
+        for (const auto& line : dumpWidget(name, widget, program_.context.workspace.appDir)) printLine(line);
         return;
     }
     if (auto* source = program_.context.named.list(name)) {

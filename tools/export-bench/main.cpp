@@ -19,7 +19,7 @@ using namespace brenvoll;
 
 namespace {
 
-std::vector<excel::ExportRow> project(int rows) {
+std::vector<excel::ExportRow> sampleRows(int rows) {
     std::vector<excel::ExportRow> list;
     for (int i = 0; i < rows; ++i) {
         if (i % 25 == 24) {
@@ -39,7 +39,7 @@ double exportSeconds(const excel::CalcOptions& options, const fs::path& cwd,
                      const std::vector<excel::ExportRow>& rows) {
     const auto start = std::chrono::steady_clock::now();
     excel::CalcSpreadsheet sheet(options);
-    excel::ExportProject(sheet, cwd, rows);
+    excel::exportProject(sheet, cwd, rows);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -67,10 +67,10 @@ int main(int argc, char** argv) {
     options.profileDir = root / "profile";
     int status = 0;
     try {
-        const double first = exportSeconds(options, cwd, project(3));
+        const double first = exportSeconds(options, cwd, sampleRows(3));
         std::printf("office start and a 3-row export: %.2f s\n", first);
         closeDocuments(options);
-        const auto list = project(rows);
+        const auto list = sampleRows(rows);
         std::vector<double> times;
         for (int i = 0; i < runs; ++i) {
             times.push_back(exportSeconds(options, cwd, list));

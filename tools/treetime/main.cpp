@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "SyntheticCatalog.h"
 #include "app/ui/StartUp.h"
 #include "app/ui/TMainForm.h"
 #include "browser/ui/CatalogTab.h"
@@ -38,22 +39,8 @@ class Quiet final : public brenvoll::Prompter, public brenvoll::ProgressSink {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    fs::path app;
-    if (argc > 1) {
-        app = argv[1];
-    } else {
-        app = fs::temp_directory_path() / "brenvoll-bench-50000";
-        const fs::path gencat =
-            fs::canonical("/proc/self/exe").parent_path().parent_path() / "gencat/brenvoll-gencat";
-        if (!fs::exists(app / "0_TELVA/Structure/FileTreeView")) {
-            const std::string command = "QT_QPA_PLATFORM=offscreen '" + gencat.string() +
-                                        "' --synthetic 50000 '" + app.string() + "' > /dev/null";
-            if (std::system(command.c_str()) != 0) {
-                std::fprintf(stderr, "cannot generate the synthetic catalog with %s\n", gencat.c_str());
-                return 1;
-            }
-        }
-    }
+    const fs::path app = brenvoll::testing::syntheticCatalog(argc, argv, BRENVOLL_GENCAT);
+    if (app.empty()) return 1;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
 
@@ -87,7 +74,7 @@ int main(int argc, char* argv[]) {
     const double painted = msSince(repaint);
 
     const auto* tree = main.findChild<QTreeView*>("TreeView1");
-    std::printf("nodes: %d, top-level rows: %d\n", program->context.store.nodeCount(),
+    std::printf("nodes: %d, top-level rows: %d\n", program->context.workspace.store.nodeCount(),
                 tree->model()->rowCount());
     std::printf("start-up with loading, no pauses:           %8.1f ms\n", startUp);
     std::printf("tree and pickers filled after loading:      %8.1f ms\n", filled);

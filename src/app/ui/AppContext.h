@@ -1,17 +1,14 @@
 #pragma once
-// What every window of the program shares: the catalog, the ports and the registry of named state.
+// What every window of the program shares: the program state, the ports, the dialogs and the registry of
+// named state.
 #include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "app/Workspace.h"
-#include "ports/Ports.h"
 #include "app/ui/NamedState.h"
 #include "excel/Spreadsheet.h"
-#include "project/ProjectLists.h"
-#include "project/SpecMesDialog.h"
-#include "search/Pickers.h"
-#include "store/CatalogStore.h"
+#include "ports/Ports.h"
 
 namespace brenvoll::ui {
 
@@ -31,21 +28,19 @@ struct Dialogs {
 };
 
 struct AppContext {
-    AppContext(std::filesystem::path appDir, std::filesystem::path cwd, Prompter& prompter, PictureProbe& pictures)
+    AppContext(std::filesystem::path appDir, std::filesystem::path cwd, Prompter& prompter,
+               PictureProbe& pictures)
         : workspace(std::move(appDir), std::move(cwd), prompter, pictures), prompter(&prompter) {}
 
     app::Workspace workspace;
-    std::filesystem::path& appDir = workspace.appDir;  // the executable's folder: 0_TELVA and Projects
-    std::filesystem::path& cwd = workspace.cwd;        // the process's current folder: the spreadsheet files
-    store::CatalogStore& store = workspace.store;
-    search::Pickers& pickers = workspace.pickers;
     Prompter* prompter = nullptr;
     Pause* pause = nullptr;
     std::function<std::unique_ptr<excel::Spreadsheet>()> makeSpreadsheet;
     NamedState named;
     Dialogs dialogs;
+    // Older names for parts of the workspace, kept while the route wizard's windows still use them.
+    store::CatalogStore& store = workspace.store;
     project::ProjectLists& project = workspace.project;
-    project::SpecMesDialog& specMes = workspace.specMes;
 };
 
 }  // namespace brenvoll::ui

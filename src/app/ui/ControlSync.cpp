@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -27,7 +28,9 @@ void applyText(QWidget* widget, const std::string& cp1251) {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (label->text() != text) label->setText(text);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-        if (edit->text() != text) edit->setText(text);
+        // A typed text that reads as the state's keeps its cursor, and a character the code page lacks stays
+        // as typed until the operation that refuses it.
+        if (text::fromUtf8Lossy(edit->text().toStdString()) != cp1251) edit->setText(text);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         if (button->text() != text) button->setText(text);
     }
@@ -43,6 +46,19 @@ void applyItems(QComboBox* combo, const std::vector<std::string>& items, int sel
         for (const auto& item : items) combo->addItem(qs(item));
     }
     combo->setCurrentIndex(selection < combo->count() ? selection : -1);
+}
+
+// A list's lines, and its chosen line selected (none: no line selected).
+void applyItems(QListWidget* list, const std::vector<std::string>& items, int selection) {
+    const QSignalBlocker blocker(list);
+    bool same = list->count() == static_cast<int>(items.size());
+    for (int i = 0; same && i < list->count(); ++i)
+        same = list->item(i)->text() == qs(items[static_cast<size_t>(i)]);
+    if (!same) {
+        list->clear();
+        for (const auto& item : items) list->addItem(qs(item));
+    }
+    list->setCurrentRow(selection < list->count() ? selection : -1);
 }
 
 }  // namespace
@@ -70,6 +86,8 @@ void ControlSync::apply(controls::ControlStates& states) {
         w->setEnabled(state.enabled);
         if (auto* combo = qobject_cast<QComboBox*>(w)) {
             if (state.items) applyItems(combo, *state.items, state.selection);
+        } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+            if (state.items) applyItems(list, *state.items, state.selection);
         } else if (auto* pages = qobject_cast<QTabWidget*>(w)) {
             if (state.selection >= 0 && pages->currentIndex() != state.selection) {
                 const QSignalBlocker blocker(pages);

@@ -4,6 +4,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "app/ui/Fonts.h"
 #include "app/ui/Qt1251.h"
 
 namespace brenvoll::ui {
@@ -25,9 +26,7 @@ TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::SplashScreen) 
     layout->addWidget(picture, 1);
     label1_ = new QLabel(QString::fromUtf8("Загрузка файлов каталога....."), panel);
     label1_->setObjectName("Label1");
-    QFont font("Times New Roman");
-    font.setPixelSize(13);
-    label1_->setFont(font);
+    label1_->setFont(pixelFont("Times New Roman", 13));
     label1_->setStyleSheet("color: navy;");
     layout->addWidget(label1_);
     pb_ = new QProgressBar(panel);

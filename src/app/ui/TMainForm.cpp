@@ -5,8 +5,11 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/AddCardToProject.h"
+#include "app/FindRowInCatalog.h"
 #include "app/LoadCatalog.h"
 #include "app/ui/Qt1251.h"
+#include "app/ui/RunOperation.h"
 #include "browser/ui/CatalogTab.h"
 #include "excel/ui/ReferenceTab.h"
 #include "project/ui/ProjectTab.h"
@@ -66,11 +69,20 @@ TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), co
     catalogTab_ = fillSheet<CatalogTab>(context_, catalog);
     referenceTab_ = fillSheet<ReferenceTab>(context_, reference);
 
-    connect(catalogTab_, &CatalogTab::addToProjectRequested, this,
-            [this] { catalogTab_->applyAddOutcome(projectTab_->addFromCard(catalogTab_->cardFields())); });
-    connect(projectTab_, &ProjectTab::showInCatalogRequested, this, [this](int absIndex) {
-        catalogTab_->showFromProject(absIndex);
-        pageControlMain_->setCurrentWidget(pageControlMain_->findChild<QWidget*>("Catalog"));
+    connect(catalogTab_, &CatalogTab::addToProjectRequested, this, [this] {
+        runOperation(
+            *context_.prompter, [this] { app::addCardToProject(context_.workspace, *context_.prompter); },
+            [this] {
+                catalogTab_->sync();
+                projectTab_->sync();
+            });
+    });
+    connect(projectTab_, &ProjectTab::findInCatalogRequested, this, [this, catalog] {
+        bool found = false;
+        runOperation(
+            *context_.prompter, [&] { found = app::findRowInCatalog(context_.workspace); },
+            [this] { catalogTab_->sync(); });
+        if (found) pageControlMain_->setCurrentWidget(catalog);
     });
     connect(helperTab_, &HelperTab::routeTransferred, this, [this, project] {
         projectTab_->projectChanged();
@@ -82,21 +94,22 @@ TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), co
 TMainForm::~TMainForm() = default;
 
 bool TMainForm::loadCatalog(ProgressSink& progress) {
-    bool complete = true;
+    bool complete = false;
     std::optional<int> pictureTabs;
-    try {
-        pictureTabs = app::LoadCatalog(context_.store, context_.pickers, progress, *context_.pause).initialPictureTabs;
-    } catch (const AppError& e) {
-        context_.prompter->error(e.message());
-        complete = false;
-    }
+    app::Workspace& workspace = context_.workspace;
+    runOperation(*context_.prompter, [&] {
+        pictureTabs = app::LoadCatalog(workspace.store, workspace.pickers, progress, *context_.pause)
+                          .initialPictureTabs;
+        complete = true;
+    });
     catalogTab_->catalogLoaded(pictureTabs);
     return complete;
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (projectTab_->confirmLeaving()) event->accept();
-    else event->ignore();
+    bool leave = false;
+    runOperation(*context_.prompter, [&] { leave = projectTab_->confirmLeaving(); });
+    event->setAccepted(leave);
 }
 
 }  // namespace brenvoll::ui

@@ -1,7 +1,6 @@
 #include "browser/ui/CatalogTab.h"
 
 #include <QAction>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,17 +13,17 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "app/ui/Fonts.h"
 #include "app/ui/Qt1251.h"
-#include "browser/CatalogBrowser.h"
+#include "app/ui/RunOperation.h"
+#include "app/ui/Views.h"
 #include "browser/ui/ContentsTreeModel.h"
 #include "browser/ui/CountSpinner.h"
 #include "browser/ui/KeyFilter.h"
 #include "browser/ui/PageViewLoader.h"
 #include "browser/ui/PictureBox.h"
 #include "browser/ui/TTextForm.h"
-#include "search/KeywordSearch.h"
 #include "search/ui/SearchPanel.h"
-#include "text/Errors.h"
 
 namespace brenvoll::ui {
 
@@ -32,13 +31,6 @@ namespace {
 
 constexpr int kLeftPanelWidth = 516;
 constexpr int kTextBandHeight = 136;
-
-QFont pixelFont(const char* family, int pixels, QFont::StyleHint hint = QFont::AnyStyle) {
-    QFont font(QString::fromUtf8(family));
-    font.setStyleHint(hint);
-    font.setPixelSize(pixels);
-    return font;
-}
 
 // The add button's two pictures: a plus to add, a check mark once the product went into the project.
 QIcon addIcon(bool added) {
@@ -59,19 +51,6 @@ QIcon addIcon(bool added) {
     return QIcon(pixmap);
 }
 
-// The contents tree: getting the focus does not choose a node; only a click or a key does.
-class ContentsTreeView : public QTreeView {
-  public:
-    using QTreeView::QTreeView;
-
-  protected:
-    void focusInEvent(QFocusEvent* event) override {
-        if (currentIndex().isValid()) return QTreeView::focusInEvent(event);
-        QAbstractScrollArea::focusInEvent(event);
-        viewport()->update();
-    }
-};
-
 QLabel* cardLabel(const char* name, QWidget* parent, QRect geometry) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
@@ -83,15 +62,10 @@ QLabel* cardLabel(const char* name, QWidget* parent, QRect geometry) {
     return label;
 }
 
-void setTextKeepingCursor(QLineEdit* edit, const QString& text) {
-    if (edit->text() == text) return;
-    const QSignalBlocker blocker(edit);
-    edit->setText(text);
-}
-
 }  // namespace
 
-CatalogTab::CatalogTab(AppContext& context, QWidget* sheet) : QWidget(sheet), context_(context) {
+CatalogTab::CatalogTab(AppContext& context, QWidget* sheet)
+    : QWidget(sheet), context_(context), workspace_(context.workspace) {
     setObjectName("Pan_Catalog");
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -110,38 +84,38 @@ CatalogTab::CatalogTab(AppContext& context, QWidget* sheet) : QWidget(sheet), co
     outer->addWidget(REdMain);
 
     loader_ = std::make_unique<PageViewLoader>(
-        context_.store, REdMain,
+        workspace_.store, REdMain,
         std::array<QLabel*, 6>{images_[0], images_[1], images_[2], images_[3], images_[4], images_[5]});
-    browser_ = std::make_unique<browser::Browser>(context_.store, *loader_);
-    search_ =
-        std::make_unique<search::Search>(context_.store, *browser_, context_.pickers, *context_.prompter);
+    workspace_.browser.setPageLoader(loader_.get());
 
-    TreeView1 = new ContentsTreeView(left);
+    TreeView1 = new NoPickOnFocus<QTreeView>(left);
     TreeView1->setObjectName("TreeView1");
     TreeView1->setHeaderHidden(true);
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
     TreeView1->setUniformRowHeights(true);
     TreeView1->setFont(pixelFont("Courier New", 12, QFont::TypeWriter));
-    treeModel_ = new ContentsTreeModel(context_.store, this);
+    treeModel_ = new ContentsTreeModel(workspace_.store, this);
     TreeView1->setModel(treeModel_);
 
     searchPanel_ = new SearchPanel(
-        context_, *search_, TreeView1, [this](const std::function<void()>& operation) { run(operation); },
-        left);
+        context_, TreeView1, [this](const std::function<void()>& operation) { run(operation); }, left);
     searchPanel_->setGeometry(4, 0, 508, 390);
 
     auto* card = new QGroupBox(QString::fromUtf8("Результат выбора"), left);
     card->setObjectName("GroupBox_Card");
     card->setGeometry(4, 392, 508, 108);
     buildCard(card);
+    cardSync_ = std::make_unique<ControlSync>(std::vector<QWidget*>{this});
 
     registerNamedState();
     connectOperations();
     sync();
 }
 
-CatalogTab::~CatalogTab() = default;
+CatalogTab::~CatalogTab() {
+    workspace_.browser.setPageLoader(nullptr);
+}
 
 void CatalogTab::buildPage() {
     RzPageControl2 = new QTabWidget(this);
@@ -193,10 +167,8 @@ void CatalogTab::buildCard(QGroupBox* group) {
     Edit_Kol->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Edit_Kol->setFont(times);
     Edit_Kol->setProperty("spinner", "UpD");
-    UpD = new CountSpinner(group, [this](int steps) {
-        browser_->card().StepCount(steps);
-        sync();
-    });
+    UpD = new CountSpinner(
+        group, [this](int steps) { run([this, steps] { workspace_.browser.card().stepCount(steps); }); });
     UpD->setObjectName("UpD");
     UpD->setGeometry(172, 66, 18, 30);
 
@@ -218,19 +190,17 @@ void CatalogTab::buildCard(QGroupBox* group) {
 
 void CatalogTab::registerNamedState() {
     NamedState& named = context_.named;
-    named.addValue("CurAbsIndex", [this] { return std::to_string(browser_->CurAbsIndex()); });
-    named.addValue("SeqSearchPos", [this] { return std::to_string(search_->SeqSearchPos()); });
-    named.addValue("Label_AbsIndex", [this] { return browser_->card().Label_AbsIndex; });
-    named.addValue("Ed_Izm", [this] { return browser_->card().Ed_Izm; });
-    named.addValue("But_ToPrj.picture", [this] {
-        return std::string(browser_->card().addPicture == browser::AddButtonPicture::Added ? "added"
-                                                                                           : "normal");
+    const browser::Browser& browser = workspace_.browser;
+    const search::Search& search = workspace_.search;
+    named.addValue("CurAbsIndex", [&browser] { return std::to_string(browser.CurAbsIndex()); });
+    named.addValue("SeqSearchPos", [&search] { return std::to_string(search.SeqSearchPos()); });
+    named.addValue("Label_AbsIndex", [&browser] { return browser.card().Label_AbsIndex; });
+    named.addValue("Ed_Izm", [&browser] { return browser.card().Ed_Izm; });
+    named.addValue("But_ToPrj.picture", [&browser] {
+        return std::string(browser.card().addPicture == browser::AddButtonPicture::Added ? "added"
+                                                                                         : "normal");
     });
-    named.addList("TV_Poisk_Virt", [this] { return search_->TV_Poisk_Virt(); });
-    for (int l = 0; l < static_cast<int>(store::List::Count); ++l) {
-        const auto list = static_cast<store::List>(l);
-        named.addList(store::listName(list), [this, list] { return context_.store.list(list); });
-    }
+    named.addList("TV_Poisk_Virt", [&search] { return search.TV_Poisk_Virt(); });
 }
 
 void CatalogTab::connectOperations() {
@@ -238,72 +208,54 @@ void CatalogTab::connectOperations() {
             [this](const QModelIndex& current) {
                 if (!current.isValid()) return;
                 const int node = ContentsTreeModel::nodeOf(current);
-                run([this, node] { browser_->TreeSelectionChanged(node); });
+                run([this, node] { workspace_.browser.treeSelectionChanged(node); });
             });
     connect(RzPageControl2, &QTabWidget::tabBarClicked, this,
-            [this](int index) { run([this, index] { browser_->ShowTabText(index); }); });
+            [this](int index) { run([this, index] { workspace_.browser.ShowTabText(index); }); });
 
     Edit_Kol->installEventFilter(new KeyFilter(
         Edit_Kol, [](QChar c) { return c == QChar('\b') || (c >= QChar('0') && c <= QChar('9')); },
         [this] { context_.prompter->beep(); }));
     connect(Edit_Kol, &QLineEdit::textEdited, this, [this](const QString& text) {
-        browser_->card().SetCount(cp(text).value_or(text::fromUtf8Lossy(text.toStdString())));
-        sync();
+        run([&] {
+            workspace_.browser.card().setCount(cp(text).value_or(text::fromUtf8Lossy(text.toStdString())));
+        });
     });
     Ed_Input_Db->installEventFilter(new KeyFilter(
         Ed_Input_Db,
         [this](QChar c) {
             const auto key = cp(QString(c));
             return key && key->size() == 1 &&
-                   browser::ProductCard::FilterMetreKey((*key)[0], browser_->card().Ed_Input_Db);
+                   browser::ProductCard::FilterMetreKey((*key)[0],
+                                                        workspace_.browser.card().text("Ed_Input_Db"));
         },
         [this] { context_.prompter->beep(); }));
     connect(Ed_Input_Db, &QLineEdit::textEdited, this, [this](const QString& text) {
-        browser_->card().SetMetres(cp(text).value_or(text::fromUtf8Lossy(text.toStdString())));
-        sync();
+        run([&] {
+            workspace_.browser.card().setMetres(cp(text).value_or(text::fromUtf8Lossy(text.toStdString())));
+        });
     });
 
     connect(But_ToPrj, &QPushButton::clicked, this, &CatalogTab::addToProjectRequested);
     connect(But_ToSoderg, &QPushButton::clicked, this,
-            [this] { run([this] { search_->ReturnToContents(); }); });
+            [this] { run([this] { workspace_.search.ReturnToContents(); }); });
 }
 
 void CatalogTab::run(const std::function<void()>& operation) {
-    try {
-        operation();
-    } catch (const AppError& e) {
-        sync();
-        context_.prompter->error(e.message());
-        return;
-    } catch (const std::exception& e) {
-        sync();
-        context_.prompter->error(text::fromUtf8Lossy(e.what()));
-        return;
-    }
-    sync();
+    runOperation(*context_.prompter, operation, [this] { sync(); });
 }
 
 void CatalogTab::sync() {
-    const browser::ProductCard& card = browser_->card();
-    Label_Cod1->setText(qs(card.Label_Cod1));
-    Label_Cod->setText(qs(card.Label_Cod));
-    Label_Name->setText(qs(card.Label_Name));
-    Label_EdIzm->setText(qs(card.Label_EdIzm));
-    setTextKeepingCursor(Edit_Kol, qs(card.Edit_Kol));
-    setTextKeepingCursor(Ed_Input_Db, qs(card.Ed_Input_Db));
-    Edit_Kol->setVisible(card.countVisible);
-    UpD->setVisible(card.countVisible);
-    Ed_Input_Db->setVisible(card.metresVisible);
-    Label2->setVisible(card.quantityCaptionVisible);
-    But_ToPrj->setEnabled(card.addEnabled);
+    browser::ProductCard& card = workspace_.browser.card();
+    cardSync_->apply(card.controls);
     const bool added = card.addPicture == browser::AddButtonPicture::Added;
     if (But_ToPrj->property("added").toBool() != added || But_ToPrj->icon().isNull()) {
         But_ToPrj->setIcon(addIcon(added));
         But_ToPrj->setProperty("added", added);
     }
-    But_ToSoderg->setVisible(search_->returnShown());
+    But_ToSoderg->setVisible(workspace_.search.returnShown());
 
-    const browser::PageDisplay& page = browser_->page();
+    const browser::PageDisplay& page = workspace_.browser.page();
     RzPageControl2->setCurrentIndex(page.activeTab);
     for (int k = 0; k < browser::kPictureTabs; ++k)
         RzPageControl2->setTabVisible(k, page.tabVisible[static_cast<size_t>(k)]);
@@ -313,7 +265,7 @@ void CatalogTab::sync() {
 }
 
 void CatalogTab::syncTree() {
-    const auto selected = browser_->treeSelection();
+    const auto selected = workspace_.browser.treeSelection();
     const QModelIndex wanted = selected ? treeModel_->indexOfNode(*selected) : QModelIndex();
     QItemSelectionModel* selection = TreeView1->selectionModel();
     if (selection->currentIndex() != wanted) {
@@ -325,45 +277,18 @@ void CatalogTab::syncTree() {
         if (wanted.isValid()) TreeView1->scrollTo(wanted);
         TreeView1->viewport()->update();
     }
-    if (search_->treeKeepsHighlight() && !highlightKept_) {
+    if (workspace_.search.treeKeepsHighlight() && !highlightKept_) {
         // Once a picker has been used, the chosen node stays highlighted while the focus is elsewhere.
-        QPalette palette = TreeView1->palette();
-        palette.setColor(QPalette::Inactive, QPalette::Highlight,
-                         palette.color(QPalette::Active, QPalette::Highlight));
-        palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                         palette.color(QPalette::Active, QPalette::HighlightedText));
-        TreeView1->setPalette(palette);
+        keepHighlightWithoutFocus(TreeView1);
         highlightKept_ = true;
     }
 }
 
 void CatalogTab::catalogLoaded(std::optional<int> initialPictureTabs) {
     treeModel_->reload();
-    search_->CatalogLoaded();
-    browser_->SetInitialPictureTabs(initialPictureTabs);
+    workspace_.search.catalogLoaded();
+    workspace_.browser.setInitialPictureTabs(initialPictureTabs);
     searchPanel_->fillPickers();
-    sync();
-}
-
-void CatalogTab::showFromProject(int absIndex) {
-    run([this, absIndex] {
-        if (!browser_->SelectTreeNode(absIndex)) browser_->ShowNode(absIndex);
-    });
-}
-
-project::CardFields CatalogTab::cardFields() const {
-    const browser::ProductCard& card = browser_->card();
-    return {card.Label_Cod,      card.Label_Cod1, card.Label_Name, card.Label_EdIzm,
-            card.Label_AbsIndex, card.Edit_Kol,   card.Ed_Input_Db};
-}
-
-void CatalogTab::applyAddOutcome(const project::AddOutcome& outcome) {
-    browser::ProductCard& card = browser_->card();
-    if (outcome.picture == project::AddButtonPicture::Added)
-        card.addPicture = browser::AddButtonPicture::Added;
-    if (outcome.picture == project::AddButtonPicture::Normal)
-        card.addPicture = browser::AddButtonPicture::Normal;
-    if (outcome.emptyCount) card.Edit_Kol.clear();
     sync();
 }
 

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "app/ui/AppContext.h"
-#include "project/AddFromCard.h"
+#include "app/ui/ControlSync.h"
 
 class QGroupBox;
 class QLabel;
@@ -16,13 +16,6 @@ class QTabWidget;
 class QTextEdit;
 class QTreeView;
 
-namespace brenvoll::browser {
-class Browser;
-}
-namespace brenvoll::search {
-class Search;
-}
-
 namespace brenvoll::ui {
 
 class ContentsTreeModel;
@@ -31,7 +24,8 @@ class PageViewLoader;
 class PictureBox;
 class SearchPanel;
 
-// The tab "Каталог": contents tree, page text and pictures, product card, pickers and keyword search.
+// The tab "Каталог": contents tree, page text and pictures, product card, pickers and keyword search. It
+// shows the browser and search state of the workspace and shows page files for the browser.
 class CatalogTab : public QWidget {
     Q_OBJECT
   public:
@@ -40,16 +34,11 @@ class CatalogTab : public QWidget {
 
     // After loading: fill the tree and pickers, set the initial picture tabs.
     void catalogLoaded(std::optional<int> initialPictureTabs);
-    // "Найти в Кат" of the project tab: select and show the node as a tree click does.
-    void showFromProject(int absIndex);
-
-    // The card as "Добавить в проект" reads it.
-    project::CardFields cardFields() const;
-    // What the addition left on the card: the button's picture, and the count field emptied after an
-    // addition.
-    void applyAddOutcome(const project::AddOutcome& outcome);
+    // Copies the browser and search state onto the tab.
+    void sync();
 
   signals:
+    // "Добавить в проект": the main window runs it, since it changes the project tab too.
     void addToProjectRequested();
 
   private:
@@ -59,11 +48,11 @@ class CatalogTab : public QWidget {
     void connectOperations();
     // Runs a user operation: its error goes to the error box, and the window shows the state it left.
     void run(const std::function<void()>& operation);
-    void sync();
     void syncTree();
     void showTextWindow();
 
     AppContext& context_;
+    app::Workspace& workspace_;
 
     QTreeView* TreeView1 = nullptr;
     ContentsTreeModel* treeModel_ = nullptr;
@@ -85,8 +74,7 @@ class CatalogTab : public QWidget {
     QTextEdit* REdMain = nullptr;
 
     std::unique_ptr<PageViewLoader> loader_;
-    std::unique_ptr<browser::Browser> browser_;
-    std::unique_ptr<search::Search> search_;
+    std::unique_ptr<ControlSync> cardSync_;
     bool highlightKept_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/AppContext.h"
+#include "app/ui/Fonts.h"
 
 namespace brenvoll::ui {
 
@@ -19,8 +20,7 @@ TTextForm::TTextForm(AppContext& context, QWidget* parent) : QDialog(parent), co
     Ed_BigText->setObjectName("Ed_BigText");
     Ed_BigText->setReadOnly(true);
     Ed_BigText->setAcceptRichText(false);
-    QFont font("Arial");
-    font.setPixelSize(15);
+    const QFont font = pixelFont("Arial", 15);
     Ed_BigText->setFont(font);
     Ed_BigText->document()->setDefaultFont(font);
     layout->addWidget(Ed_BigText);

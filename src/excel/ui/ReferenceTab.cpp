@@ -55,7 +55,7 @@ ReferenceTab::ReferenceTab(AppContext& context, QWidget* sheet) : QWidget(sheet)
 
 void ReferenceTab::openTable(const char* fileName) {
     runSpreadsheetAction(context_, [&](excel::Spreadsheet& sheet) {
-        excel::OpenReferenceTable(sheet, context_.cwd, fileName);
+        excel::openReferenceTable(sheet, context_.workspace.cwd, fileName);
     });
 }
 

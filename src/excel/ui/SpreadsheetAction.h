@@ -6,7 +6,8 @@
 
 namespace brenvoll::ui {
 
-// Runs one spreadsheet action on a fresh application object; any failure ends it with the error box.
+// Runs one spreadsheet action on a fresh application object, as an operation: the wait cursor while it runs,
+// any failure ends it with the error box.
 void runSpreadsheetAction(AppContext& context, const std::function<void(excel::Spreadsheet&)>& action);
 
 }  // namespace brenvoll::ui

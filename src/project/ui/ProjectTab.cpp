@@ -8,10 +8,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/ui/Fonts.h"
 #include "app/ui/Qt1251.h"
+#include "app/ui/RunOperation.h"
+#include "app/ui/Views.h"
 #include "browser/ui/KeyFilter.h"
+#include "excel/ExportRows.h"
 #include "excel/ui/SpreadsheetAction.h"
 #include "project/Summing.h"
+#include "project/UnsavedChanges.h"
 #include "project/ui/ProjectListModel.h"
 #include "project/ui/TSpecMesForm.h"
 
@@ -27,13 +32,6 @@ QPushButton* addButton(QWidget* parent, QLayout* layout, const char* name, const
     return button;
 }
 
-QFont courier(int pixels) {
-    QFont font("Courier New");
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(pixels);
-    return font;
-}
-
 // Letters the code page cannot hold are refused at the key, like any other filtered key.
 void refuseUnholdableKeys(QLineEdit* edit, Prompter* prompter) {
     edit->installEventFilter(new KeyFilter(
@@ -45,7 +43,7 @@ void refuseUnholdableKeys(QLineEdit* edit, Prompter* prompter) {
 }  // namespace
 
 ProjectTab::ProjectTab(AppContext& context, QWidget* sheet)
-    : QWidget(sheet), context_(context), files_(context.appDir / "Projects") {
+    : QWidget(sheet), context_(context), workspace_(context.workspace) {
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(6, 6, 6, 6);
     buildRowGroup(this);
@@ -62,21 +60,16 @@ ProjectTab::ProjectTab(AppContext& context, QWidget* sheet)
     Label36->setFont(bold);
     right->addWidget(Label36);
 
-    TVWirt = new QListView(this);
+    TVWirt = new NoPickOnFocus<QListView>(this);
     TVWirt->setObjectName("TVWirt");
-    TVWirt->setFont(courier(12));
+    TVWirt->setFont(pixelFont("Courier New", 12, QFont::TypeWriter));
     TVWirt->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TVWirt->setSelectionMode(QAbstractItemView::SingleSelection);
     TVWirt->setUniformItemSizes(true);
     TVWirt->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The current row stays visible while the list has no focus.
-    QPalette palette = TVWirt->palette();
-    palette.setColor(QPalette::Inactive, QPalette::Highlight,
-                     palette.color(QPalette::Active, QPalette::Highlight));
-    palette.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     palette.color(QPalette::Active, QPalette::HighlightedText));
-    TVWirt->setPalette(palette);
-    model_ = new ProjectListModel(context_.project, this);
+    keepHighlightWithoutFocus(TVWirt);
+    model_ = new ProjectListModel(workspace_.project, this);
     TVWirt->setModel(model_);
     right->addWidget(TVWirt, 1);
 
@@ -84,17 +77,21 @@ ProjectTab::ProjectTab(AppContext& context, QWidget* sheet)
     right->addWidget(Panel_Input_Koment);
     right->addWidget(Panel_Input_Prim);
     columns->insertWidget(0, findChild<QGroupBox*>("Pan_Row"));
+    panelsSync_ = std::make_unique<ControlSync>(std::vector<QWidget*>{this});
 
     connect(TVWirt, &QListView::clicked, this, [this](const QModelIndex& index) {
-        run([&] { project::clickRow(context_.project, editing_, static_cast<size_t>(index.row())); });
+        run([&] {
+            project::clickRow(workspace_.project, workspace_.editing, static_cast<size_t>(index.row()));
+        });
     });
-    // The current row is the selected line. The list also makes its first line current, unselected, when it
-    // gets the focus by the keyboard; the row buttons must not act on that line.
+    // The current row is the selected line, whichever way it was selected. The list is shown again only after
+    // the click: a new model now would lose the row the mouse pressed on.
     connect(TVWirt->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (syncing_) return;
         const QModelIndexList rows = TVWirt->selectionModel()->selectedRows();
-        context_.project.select(
-            rows.isEmpty() ? std::nullopt : std::optional<size_t>(static_cast<size_t>(rows.first().row())));
+        const auto row =
+            rows.isEmpty() ? std::nullopt : std::optional<size_t>(static_cast<size_t>(rows.first().row()));
+        runOperation(*context_.prompter, [&] { workspace_.project.select(row); });
     });
     registerNamedState();
     sync();
@@ -110,11 +107,11 @@ void ProjectTab::buildProjectGroup(QWidget* parent) {
     save->setToolTip(QString::fromUtf8("Доступно только с жёсткого диска компьютера !!!!"));
     connect(save, &QPushButton::clicked, this, [this] { saveProject(); });
     connect(addButton(group, row, "But_Close_Pr", "Закрыть"), &QPushButton::clicked, this,
-            [this] { run([&] { project::closeProject(context_.project); }); });
+            [this] { run([&] { project::closeProject(workspace_.project); }); });
     connect(addButton(group, row, "But_Delete_Project", "Удалить"), &QPushButton::clicked, this,
             [this] { deleteProjects(); });
     connect(addButton(group, row, "But_Sum", "Суммировать  строки"), &QPushButton::clicked, this,
-            [this] { run([&] { project::sumRows(context_.project, context_.store); }); });
+            [this] { run([&] { project::sumRows(workspace_.project, workspace_.store); }); });
     connect(addButton(group, row, "But_Pr_To_Excel", "Перевести в Excel"), &QPushButton::clicked, this,
             [this] { exportProject(); });
 }
@@ -124,8 +121,8 @@ void ProjectTab::buildRowGroup(QWidget* parent) {
     group->setObjectName("Pan_Row");
     group->setFixedWidth(140);
     auto* column = new QVBoxLayout(group);
-    auto& project = context_.project;
-    auto& editing = editing_;
+    auto& project = workspace_.project;
+    auto& editing = workspace_.editing;
     const struct {
         const char* name;
         const char* caption;
@@ -138,11 +135,7 @@ void ProjectTab::buildRowGroup(QWidget* parent) {
         {"RzToolButton62", "Добавить",
          [&project, &editing] { project::appendClipboardRow(project, editing); }},
         {"RzToolButton63", "Изменить кол", [this] { changeQuantity(); }},
-        {"RzToolButton64", "Найти в Кат",
-         [this] {
-             if (auto node = project::findInCatalog(context_.project, context_.store))
-                 emit showInCatalogRequested(*node);
-         }},
+        {"RzToolButton64", "Найти в Кат", [this] { emit findInCatalogRequested(); }},
         {"RzToolButton65", "Комментарий", [&editing] { project::openCommentPanel(editing); }},
         {"But_Prim", "Примечание", [&project, &editing] { project::openNotePanel(project, editing); }},
     };
@@ -162,7 +155,7 @@ void ProjectTab::buildPanels(QWidget* parent) {
     EdKoment = new QLineEdit(Panel_Input_Koment);
     EdKoment->setObjectName("EdKoment");
     EdKoment->setMaxLength(static_cast<int>(project::kCommentMaxLength));
-    EdKoment->setFont(courier(12));
+    EdKoment->setFont(pixelFont("Courier New", 12, QFont::TypeWriter));
     refuseUnholdableKeys(EdKoment, context_.prompter);
     comment->addWidget(EdKoment, 1);
     comment->addWidget(new QLabel(QString::fromUtf8("Количество  символов:"), Panel_Input_Koment));
@@ -171,11 +164,12 @@ void ProjectTab::buildPanels(QWidget* parent) {
     Kol_Simv->setMinimumWidth(24);
     comment->addWidget(Kol_Simv);
     connect(addButton(Panel_Input_Koment, comment, "But_Koment_Dob", "Добавить"), &QPushButton::clicked, this,
-            [this] { run([&] { project::addComment(context_.project, editing_); }); });
+            [this] { run([&] { project::addComment(workspace_.project, workspace_.editing); }); });
     connect(addButton(Panel_Input_Koment, comment, "But_Coment_Close", "Отмена"), &QPushButton::clicked, this,
-            [this] { run([&] { project::closeCommentPanel(editing_); }); });
+            [this] { run([&] { project::closeCommentPanel(workspace_.editing); }); });
     connect(EdKoment, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!syncing_) run([&] { project::setCommentText(editing_, cp(text).value_or(editing_.EdKoment)); });
+        auto& editing = workspace_.editing;
+        run([&] { project::setCommentText(editing, cp(text).value_or(editing.controls.text("EdKoment"))); });
     });
 
     Panel_Input_Prim =
@@ -188,11 +182,12 @@ void ProjectTab::buildPanels(QWidget* parent) {
     refuseUnholdableKeys(EdPrim, context_.prompter);
     note->addWidget(EdPrim, 1);
     connect(addButton(Panel_Input_Prim, note, "But_Prim_Dob", "Добавить"), &QPushButton::clicked, this,
-            [this] { run([&] { project::addNote(context_.project, editing_); }); });
+            [this] { run([&] { project::addNote(workspace_.project, workspace_.editing); }); });
     connect(addButton(Panel_Input_Prim, note, "But_Prim_Close", "Отмена"), &QPushButton::clicked, this,
-            [this] { run([&] { project::closeNotePanel(editing_); }); });
+            [this] { run([&] { project::closeNotePanel(workspace_.editing); }); });
     connect(EdPrim, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (!syncing_) run([&] { project::setNoteText(editing_, cp(text).value_or(editing_.EdPrim)); });
+        auto& editing = workspace_.editing;
+        run([&] { project::setNoteText(editing, cp(text).value_or(editing.controls.text("EdPrim"))); });
     });
 }
 
@@ -200,22 +195,17 @@ void ProjectTab::registerNamedState() {
     for (size_t c = 0; c < project::kColumnCount; ++c) {
         const auto column = static_cast<project::Column>(c);
         context_.named.addList(project::columnName(column),
-                               [this, column] { return context_.project.list(column); });
+                               [this, column] { return workspace_.project.list(column); });
     }
 }
 
 void ProjectTab::run(const std::function<void()>& operation) {
-    try {
-        operation();
-    } catch (const AppError& e) {
-        context_.prompter->error(e.message());
-    }
-    sync();
+    runOperation(*context_.prompter, operation, [this] { sync(); });
 }
 
 void ProjectTab::sync() {
     syncing_ = true;
-    const auto& project = context_.project;
+    const auto& project = workspace_.project;
     model_->refresh();
     if (project.current() && *project.current() < project.size()) {
         const QModelIndex index = model_->index(static_cast<int>(*project.current()));
@@ -224,84 +214,58 @@ void ProjectTab::sync() {
         TVWirt->selectionModel()->clear();
     }
     Label36->setText(qs(project.projectName()));
-    Panel_Input_Koment->setVisible(editing_.Panel_Input_Koment);
-    Panel_Input_Prim->setVisible(editing_.Panel_Input_Prim);
-    if (cp(EdKoment->text()) != editing_.EdKoment) EdKoment->setText(qs(editing_.EdKoment));
-    if (cp(EdPrim->text()) != editing_.EdPrim) EdPrim->setText(qs(editing_.EdPrim));
-    Kol_Simv->setText(QString::fromStdString(editing_.Kol_Simv()));
+    panelsSync_->apply(workspace_.editing.controls);
     syncing_ = false;
 }
 
-project::AddOutcome ProjectTab::addFromCard(const project::CardFields& card) {
-    project::AddOutcome outcome;
-    run([&] { outcome = project::addFromCard(context_.project, context_.store, card, *context_.prompter); });
-    return outcome;
-}
-
 void ProjectTab::openProject() {
-    run([&] { files_.beginOpen(context_.specMes); });
+    auto& ws = workspace_;
+    run([&] { ws.projectFiles.beginOpen(ws.specMes); });
     context_.dialogs.specMes->runModal({
-        .okOpen = [this] { files_.confirmOpen(context_.project, context_.specMes, *context_.prompter); },
-        .cancel = [this] { context_.specMes.close(); },
+        .okOpen = [&] { ws.projectFiles.confirmOpen(ws.project, ws.specMes, *context_.prompter); },
+        .cancel = [&] { ws.specMes.close(); },
     });
     sync();
 }
 
 void ProjectTab::saveProject() {
-    run([&] { files_.beginSave(context_.specMes, context_.project); });
+    auto& ws = workspace_;
+    run([&] { ws.projectFiles.beginSave(ws.specMes, ws.project); });
     context_.dialogs.specMes->runModal({
-        .okSave = [this] { files_.confirmSave(context_.project, context_.specMes, *context_.prompter); },
-        .cancel = [this] { context_.specMes.close(); },
+        .okSave = [&] { ws.projectFiles.confirmSave(ws.project, ws.specMes, *context_.prompter); },
+        .cancel = [&] { ws.specMes.close(); },
     });
     sync();
 }
 
 void ProjectTab::deleteProjects() {
-    run([&] { files_.beginDelete(context_.specMes); });
+    auto& ws = workspace_;
+    run([&] { ws.projectFiles.beginDelete(ws.specMes); });
     context_.dialogs.specMes->runModal({
-        .deleteSelected = [this] { files_.confirmDelete(context_.specMes); },
-        .cancel = [this] { context_.specMes.close(); },
+        .deleteSelected = [&] { ws.projectFiles.confirmDelete(ws.specMes); },
+        .cancel = [&] { ws.specMes.close(); },
     });
     sync();
 }
 
 void ProjectTab::changeQuantity() {
-    if (!project::beginChangeQuantity(context_.project, context_.specMes)) return;
+    auto& ws = workspace_;
+    if (!project::beginChangeQuantity(ws.project, ws.specMes)) return;
     context_.dialogs.specMes->runModal({
         .okQuantity =
-            [this] {
-                project::applyChangeQuantity(context_.project, context_.store, context_.specMes,
-                                             *context_.prompter);
-            },
-        .cancel = [this] { project::cancelChangeQuantity(context_.specMes); },
+            [&] { project::applyChangeQuantity(ws.project, ws.store, ws.specMes, *context_.prompter); },
+        .cancel = [&] { project::cancelChangeQuantity(ws.specMes); },
     });
 }
 
 void ProjectTab::exportProject() {
-    std::vector<excel::ExportRow> rows;
-    const auto& project = context_.project;
-    using project::Column;
-    for (size_t i = 0; i < project.size(); ++i)
-        rows.push_back({project.at(Column::TVW_Cod, i), project.at(Column::TVW_Cod1, i),
-                        project.at(Column::TVW_Name, i), project.at(Column::TVW_Izm, i),
-                        project.at(Column::TVW_Kol, i), project.at(Column::TVW_Prim, i)});
-    runSpreadsheetAction(context_,
-                         [&](excel::Spreadsheet& sheet) { excel::ExportProject(sheet, context_.cwd, rows); });
+    const excel::ExportRows rows = excel::exportRows(workspace_.project);
+    runSpreadsheetAction(
+        context_, [&](excel::Spreadsheet& sheet) { excel::exportProject(sheet, workspace_.cwd, rows); });
 }
 
 bool ProjectTab::confirmLeaving() {
-    if (!context_.project.modified()) return true;
-    switch (context_.prompter->askYesNoCancel(text::w("Сохранить изменения в проекте?"))) {
-        case Prompter::Answer::Yes:
-            saveProject();
-            // A save that was cancelled or failed keeps the program open, so nothing is lost.
-            return !context_.project.modified();
-        case Prompter::Answer::No:
-            return true;
-        case Prompter::Answer::Cancel:
-            break;
-    }
-    return false;
+    return project::mayEndProgram(workspace_.project, *context_.prompter, [this] { saveProject(); });
 }
 
 }  // namespace brenvoll::ui

@@ -1,11 +1,10 @@
 #pragma once
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "app/ui/AppContext.h"
-#include "project/AddFromCard.h"
-#include "project/ProjectFiles.h"
-#include "project/RowEditing.h"
+#include "app/ui/ControlSync.h"
 
 class QLabel;
 class QLineEdit;
@@ -23,15 +22,16 @@ class ProjectTab : public QWidget {
   public:
     ProjectTab(AppContext& context, QWidget* sheet);
 
-    // The card's "Добавить в проект"; tells the card what to show afterwards.
-    project::AddOutcome addFromCard(const project::CardFields& card);
     // Asked when the main window closes: true when it may close.
     bool confirmLeaving();
-    // The rows changed outside this tab (the route wizard).
+    // Copies the project and the editing state onto the tab, also after a change made elsewhere (the card,
+    // the route wizard).
+    void sync();
     void projectChanged() { sync(); }
 
   signals:
-    void showInCatalogRequested(int absIndex);
+    // "Найти в Кат": the main window shows the current row's product on the catalog tab.
+    void findInCatalogRequested();
 
   private:
     void buildProjectGroup(QWidget* parent);
@@ -40,7 +40,6 @@ class ProjectTab : public QWidget {
     void registerNamedState();
     // Runs an operation; an error it throws is shown in the error box. The tab shows the new state after.
     void run(const std::function<void()>& operation);
-    void sync();
 
     void openProject();
     void saveProject();
@@ -49,9 +48,9 @@ class ProjectTab : public QWidget {
     void exportProject();
 
     AppContext& context_;
-    project::ProjectFiles files_;
-    project::EditingState editing_;
+    app::Workspace& workspace_;
     ProjectListModel* model_ = nullptr;
+    std::unique_ptr<ControlSync> panelsSync_;
 
     QLabel* Label36 = nullptr;
     QListView* TVWirt = nullptr;

@@ -1,11 +1,18 @@
 #pragma once
 #include <QDialog>
 #include <functional>
+#include <memory>
+
+#include "app/ui/ControlSync.h"
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+
+namespace brenvoll::project {
+class SpecMesDialog;
+}
 
 namespace brenvoll::ui {
 
@@ -34,11 +41,15 @@ class TSpecMesForm : public QDialog {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // Runs a button's action through the operation runner; the dialog closes when the logic closed it.
     void act(const std::function<void()>& action);
+    void run(const std::function<void()>& operation);
     void sync();
 
     AppContext& context_;
+    project::SpecMesDialog& dialog_;
     SpecMesActions actions_;
+    std::unique_ptr<ControlSync> sync_;
     QLabel* Label1 = nullptr;
     QListWidget* TV_Name_Project = nullptr;
     QLabel* Label2 = nullptr;
@@ -52,7 +63,6 @@ class TSpecMesForm : public QDialog {
     CountSpinner* UpD1 = nullptr;
     QLineEdit* Mask_IzmKol = nullptr;
     QPushButton* But_Cancel = nullptr;
-    bool syncing_ = false;
 };
 
 }  // namespace brenvoll::ui

@@ -1,7 +1,6 @@
 #include "search/ui/SearchPanel.h"
 
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -14,17 +13,16 @@
 #include <QTreeView>
 
 #include "app/ui/AppContext.h"
+#include "app/ui/Fonts.h"
 #include "app/ui/Qt1251.h"
+#include "app/ui/Views.h"
 
 namespace brenvoll::ui {
 
 namespace {
 
 QFont courier12() {
-    QFont font("Courier New");
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(12);
-    return font;
+    return pixelFont("Courier New", 12, QFont::TypeWriter);
 }
 
 QLabel* caption(const char* text, QWidget* parent, int x, int y) {
@@ -51,26 +49,13 @@ QIcon restartIcon() {
     return QIcon(pixmap);
 }
 
-// A list whose focus does not pick its first row: only a click or a key chooses.
-class ResultListView : public QListView {
-  public:
-    using QListView::QListView;
-
-  protected:
-    void focusInEvent(QFocusEvent* event) override {
-        if (currentIndex().isValid()) return QListView::focusInEvent(event);
-        QAbstractScrollArea::focusInEvent(event);
-        viewport()->update();
-    }
-};
-
 }  // namespace
 
-SearchPanel::SearchPanel(AppContext& context, search::Search& search, QTreeView* tree, Runner run,
-                         QWidget* parent)
+SearchPanel::SearchPanel(AppContext& context, QTreeView* tree, Runner run, QWidget* parent)
     : QGroupBox(QString::fromUtf8("    Панель поиска"), parent),
       context_(context),
-      search_(search),
+      pickers_(context.workspace.pickers),
+      search_(context.workspace.search),
       tree_(tree),
       run_(std::move(run)) {
     setObjectName("GroupBox_Poisk");
@@ -133,7 +118,7 @@ void SearchPanel::build() {
 
     tree_->setParent(this);
     tree_->setGeometry(8, 144, 493, 239);
-    TV_Poisk = new ResultListView(this);
+    TV_Poisk = new NoPickOnFocus<QListView>(this);
     TV_Poisk->setObjectName("TV_Poisk");
     TV_Poisk->setGeometry(8, 144, 493, 239);
     TV_Poisk->setFont(courier12());
@@ -148,22 +133,27 @@ void SearchPanel::build() {
 void SearchPanel::connectOperations() {
     connect(ComBoxCod, &QComboBox::activated, this, [this](int index) {
         run_([this, index] {
-            context_.pickers.codes.selected = index >= 0 ? std::optional<int>(index) : std::nullopt;
+            pickers_.codes.selected = index >= 0 ? std::optional<int>(index) : std::nullopt;
             search_.PickCode();
         });
     });
     connect(ComBoxName, &QComboBox::activated, this, [this](int index) {
         run_([this, index] {
-            context_.pickers.names.selected = index >= 0 ? std::optional<int>(index) : std::nullopt;
+            pickers_.names.selected = index >= 0 ? std::optional<int>(index) : std::nullopt;
             search_.PickName();
         });
     });
     connect(ComBox_Obl_Poiska, &QComboBox::activated, this, [this](int index) {
-        search_.SetArea(index >= 0 ? std::optional(static_cast<search::Area>(index)) : std::nullopt);
+        run_([this, index] {
+            search_.setArea(index >= 0 ? std::optional(static_cast<search::Area>(index)) : std::nullopt);
+        });
     });
-    connect(But_Poisk1, &QRadioButton::clicked, this, [this] { search_.SetMode(search::Mode::Listing); });
-    connect(But_Poisk2, &QRadioButton::clicked, this, [this] { search_.SetMode(search::Mode::Stepping); });
-    connect(RedPoisk, &QLineEdit::textEdited, this, &SearchPanel::keywordEdited);
+    connect(But_Poisk1, &QRadioButton::clicked, this,
+            [this] { run_([this] { search_.setMode(search::Mode::Listing); }); });
+    connect(But_Poisk2, &QRadioButton::clicked, this,
+            [this] { run_([this] { search_.setMode(search::Mode::Stepping); }); });
+    connect(RedPoisk, &QLineEdit::textEdited, this,
+            [this](const QString& text) { run_([&] { keywordEdited(text); }); });
     connect(RzToolButton34, &QToolButton::clicked, this,
             [this] { run_([this] { search_.SearchKeyword(); }); });
     connect(RzToolButton33, &QToolButton::clicked, this,
@@ -186,13 +176,12 @@ void SearchPanel::keywordEdited(const QString& text) {
             text::w("Ключевое слово может содержать только символы кодировки Windows-1251 !"));
         return;
     }
-    search_.SetKeyword(*keyword);
+    search_.setKeyword(*keyword);
 }
 
 void SearchPanel::fillPickers() {
     const QSignalBlocker codes(ComBoxCod), names(ComBoxName);
-    for (auto [combo, picker] :
-         {std::pair{ComBoxCod, &context_.pickers.codes}, {ComBoxName, &context_.pickers.names}}) {
+    for (auto [combo, picker] : {std::pair{ComBoxCod, &pickers_.codes}, {ComBoxName, &pickers_.names}}) {
         QStringList items;
         items.reserve(static_cast<qsizetype>(picker->items.size()));
         for (const auto& item : picker->items) items.push_back(qs(item));
@@ -205,8 +194,8 @@ void SearchPanel::fillPickers() {
 void SearchPanel::sync() {
     {
         const QSignalBlocker codes(ComBoxCod), names(ComBoxName);
-        ComBoxCod->setCurrentIndex(context_.pickers.codes.selected.value_or(-1));
-        ComBoxName->setCurrentIndex(context_.pickers.names.selected.value_or(-1));
+        ComBoxCod->setCurrentIndex(pickers_.codes.selected.value_or(-1));
+        ComBoxName->setCurrentIndex(pickers_.names.selected.value_or(-1));
     }
     if (search_.resultsVersion() != shownResultsVersion_) {
         shownResultsVersion_ = search_.resultsVersion();

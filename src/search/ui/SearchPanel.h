@@ -24,7 +24,7 @@ class SearchPanel : public QGroupBox {
   public:
     // run(operation) runs a user operation, reports its error and shows the resulting state.
     using Runner = std::function<void(const std::function<void()>&)>;
-    SearchPanel(AppContext& context, search::Search& search, QTreeView* tree, Runner run, QWidget* parent);
+    SearchPanel(AppContext& context, QTreeView* tree, Runner run, QWidget* parent);
 
     // The pickers' entries were built.
     void fillPickers();
@@ -37,6 +37,7 @@ class SearchPanel : public QGroupBox {
     void keywordEdited(const QString& text);
 
     AppContext& context_;
+    search::Pickers& pickers_;
     search::Search& search_;
     QTreeView* tree_;
     Runner run_;

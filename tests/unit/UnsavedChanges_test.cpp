@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "ProjectRows.h"
+#include "Prompters.h"
+#include "project/UnsavedChanges.h"
+
+namespace brenvoll::project {
+namespace {
+using Answer = Prompter::Answer;
+
+TEST(UnsavedChanges, OnlyAChangedProjectAsksAndOnlyASavedOneLetsTheProgramEnd) {
+    struct Case {
+        const char* name;
+        bool modified;
+        std::optional<Answer> answer;
+        bool saveSucceeds;
+        bool ends, saved;
+    };
+    const Case cases[] = {
+        {"unchanged: no question", false, std::nullopt, false, true, false},
+        {"No: ends unsaved", true, Answer::No, false, true, false},
+        {"Cancel: stays", true, Answer::Cancel, false, false, false},
+        {"Yes and saved: ends", true, Answer::Yes, true, true, true},
+        {"Yes but the save was cancelled or failed: stays", true, Answer::Yes, false, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::StrictPrompter prompter;
+        ProjectLists project;
+        project.append(testing::productRow("A", "Имя", "1", "Шт", "1"));
+        if (!c.modified) project.markUnmodified();
+        if (c.answer) prompter.queue(*c.answer);
+        bool saved = false;
+        const bool ends = mayEndProgram(project, prompter, [&] {
+            saved = true;
+            if (c.saveSucceeds) project.markUnmodified();
+        });
+        EXPECT_EQ(ends, c.ends);
+        EXPECT_EQ(saved, c.saved);
+        EXPECT_EQ(prompter.take().size(), c.answer ? 1u : 0u);
+    }
+}
+
+}  // namespace
+}  // namespace brenvoll::project
