@@ -1,5 +1,6 @@
 #include "ScriptRunner.h"
 
+#include <unistd.h>
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -15,12 +16,12 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
 #include <cstdio>
 #include <functional>
-#include <unistd.h>
 
 #include "WidgetDump.h"
 #include "app/ui/StartUp.h"
@@ -32,7 +33,9 @@ namespace brenvoll::drive {
 
 namespace {
 
-QString q(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString q(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
 
 // Splits "NAME REST" at the first blank; REST is kept exactly.
 std::pair<std::string, std::string> firstWord(const std::string& text) {
@@ -49,7 +52,8 @@ bool wholeNumber(const std::string& text, long long& value) {
     return true;
 }
 
-void sendKey(QWidget* widget, int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+void sendKey(QWidget* widget, int key, const QString& text,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
@@ -82,8 +86,17 @@ void ScriptRunner::start() {
             current_ = i + 1;
             fail("the program has ended before this command");
         }
+        failOnUnaskedAnswers();
     });
     QTimer::singleShot(0, this, &ScriptRunner::runNext);
+}
+
+void ScriptRunner::failOnUnaskedAnswers() {
+    // An answer no question took means the script expected a question the program never asked.
+    if (const auto line = prompter_.firstUnaskedAnswerLine()) {
+        current_ = *line;
+        fail("an answer no question has asked for");
+    }
 }
 
 void ScriptRunner::fail(const std::string& why) {
@@ -106,6 +119,7 @@ void ScriptRunner::runNext() {
         run(command, rest);
         return;
     }
+    failOnUnaskedAnswers();
     std::fflush(stdout);
     _exit(0);
 }
@@ -116,7 +130,8 @@ void ScriptRunner::run(const std::string& command, const std::string& rest) {
         if (rest != "yes" && rest != "no" && rest != "cancel") fail("answer takes yes, no or cancel");
         prompter_.queueAnswer(rest == "yes"  ? Prompter::Answer::Yes
                               : rest == "no" ? Prompter::Answer::No
-                                             : Prompter::Answer::Cancel);
+                                             : Prompter::Answer::Cancel,
+                              current_);
     } else if (command == "click") {
         click(rest);
     } else if (command == "select") {
@@ -161,7 +176,8 @@ QWidget* ScriptRunner::find(const QString& name) const {
     windows.push_back(program_.mainForm.get());
     std::vector<QWidget*> others = {static_cast<QWidget*>(program_.progressWindow.get())};
     for (QObject* child : program_.mainForm->children())
-        if (auto* window = qobject_cast<QWidget*>(child); window && window->isWindow()) others.push_back(window);
+        if (auto* window = qobject_cast<QWidget*>(child); window && window->isWindow())
+            others.push_back(window);
     for (bool shown : {true, false})
         for (QWidget* window : others)
             if (window->isVisible() == shown) windows.push_back(window);
@@ -180,9 +196,13 @@ QWidget* ScriptRunner::require(const std::string& name) const {
     return widget;
 }
 
-bool ScriptRunner::clickable(QWidget* widget) const { return isShownInWindow(widget) && widget->isEnabled(); }
+bool ScriptRunner::clickable(QWidget* widget) const {
+    return isShownInWindow(widget) && widget->isEnabled();
+}
 
-void ScriptRunner::notClickable(const std::string& name) const { printLine("not clickable: " + name); }
+void ScriptRunner::notClickable(const std::string& name) const {
+    printLine("not clickable: " + name);
+}
 
 void ScriptRunner::click(const std::string& name) {
     QWidget* widget = require(name);
@@ -218,27 +238,39 @@ void ScriptRunner::pick(const std::string& name, const std::string& rowText, boo
     if (!index.isValid()) fail("no row " + rowText + " in " + name);
     if (!clickable(view)) return notClickable(name);
     if (auto* tree = qobject_cast<QTreeView*>(view))
-        for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent()) tree->expand(parent);
+        for (QModelIndex parent = index.parent(); parent.isValid(); parent = parent.parent())
+            tree->expand(parent);
     view->scrollTo(index);
+    if (byMouse) {
+        // A click where the row is drawn: only what a real click reaches runs.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, rowCentre(view, index, name));
+        return;
+    }
     view->setFocus();
     view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-    if (byMouse) {
-        emit view->pressed(index);
-        emit view->clicked(index);
-    }
+}
+
+QPoint ScriptRunner::rowCentre(QAbstractItemView* view, const QModelIndex& index, const std::string& name) {
+    const QRect rect = view->visualRect(index);
+    if (!rect.isValid() || !view->viewport()->rect().contains(rect.center()))
+        fail("the row of " + name + " is not where a click can reach it");
+    return rect.center();
 }
 
 void ScriptRunner::doubleClick(const std::string& name) {
     QWidget* widget = require(name);
     if (!clickable(widget)) return notClickable(name);
     if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
-        emit view->doubleClicked(view->currentIndex());
+        // On the current row; without one, low in the list, where a list that is not full has no row.
+        const QModelIndex index = view->currentIndex();
+        if (index.isValid()) view->scrollTo(index);
+        const QRect area = view->viewport()->rect();
+        const QPoint where =
+            index.isValid() ? rowCentre(view, index, name) : QPoint(area.center().x(), area.bottom() - 2);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, where);
         return;
     }
-    const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
-    QMouseEvent event(QEvent::MouseButtonDblClick, centre, widget->mapToGlobal(centre), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
+    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
 }
 
 void ScriptRunner::type(const std::string& name, const std::string& text) {

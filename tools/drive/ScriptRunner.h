@@ -9,6 +9,9 @@
 
 #include "DriverPorts.h"
 
+class QAbstractItemView;
+class QModelIndex;
+class QPoint;
 class QWidget;
 
 namespace brenvoll::ui {
@@ -19,16 +22,21 @@ namespace brenvoll::drive {
 
 class ScriptRunner : public QObject {
     Q_OBJECT
-public:
+  public:
     ScriptRunner(ui::Program& program, PrintingPrompter& prompter, std::vector<std::string> lines);
     void start();
 
     // Ends the run: prints the reason on standard error and leaves with status 1.
     [[noreturn]] void fail(const std::string& why);
 
-private:
+  private:
     void runNext();
     void run(const std::string& command, const std::string& rest);
+
+    // At the end of the script or of the program: answers that no question took are a script error.
+    void failOnUnaskedAnswers();
+    // Where a click on the row lands; a row a click cannot reach is a script error.
+    QPoint rowCentre(QAbstractItemView* view, const QModelIndex& index, const std::string& name);
 
     QWidget* find(const QString& name) const;
     QWidget* require(const std::string& name) const;

@@ -2,6 +2,7 @@
 // prints what a user would see.
 #include <QApplication>
 #include <QDir>
+#include <QProgressBar>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -17,7 +18,10 @@
 namespace {
 
 int usage(const char* why) {
-    std::fprintf(stderr, "brenvoll-drive: %s\nusage: brenvoll-drive --app-dir DIR [--cwd DIR] [--real-spreadsheet] SCRIPT\n", why);
+    std::fprintf(
+        stderr,
+        "brenvoll-drive: %s\nusage: brenvoll-drive --app-dir DIR [--cwd DIR] [--real-spreadsheet] SCRIPT\n",
+        why);
     return 2;
 }
 
@@ -35,11 +39,15 @@ int main(int argc, char* argv[]) {
     bool realSpreadsheet = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--app-dir" || arg == "--cwd") && i + 1 < argc) (arg == "--app-dir" ? appDir : cwd) = argv[++i];
+        if ((arg == "--app-dir" || arg == "--cwd") && i + 1 < argc)
+            (arg == "--app-dir" ? appDir : cwd) = argv[++i];
         // For checking by hand against the real spreadsheet application instead of the recorder.
-        else if (arg == "--real-spreadsheet") realSpreadsheet = true;
-        else if (script.empty() && (arg == "-" || !arg.starts_with("--"))) script = arg;
-        else return usage(("unexpected argument " + arg).c_str());
+        else if (arg == "--real-spreadsheet")
+            realSpreadsheet = true;
+        else if (script.empty() && (arg == "-" || !arg.starts_with("--")))
+            script = arg;
+        else
+            return usage(("unexpected argument " + arg).c_str());
     }
     if (appDir.empty() || script.empty()) return usage("--app-dir and SCRIPT are required");
     if (!std::filesystem::is_directory(appDir)) return usage("the --app-dir folder does not exist");
@@ -66,6 +74,13 @@ int main(int argc, char* argv[]) {
     options.prompter = &prompter;
     options.pause = &noPause;
     options.progressObserver = &progress;
+    progress.maximum = [] {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* bar =
+                    window->objectName() == "TForm1" ? window->findChild<QProgressBar*>("PB") : nullptr)
+                return bar->maximum();
+        return 0;
+    };
     const std::filesystem::path recorderCwd = options.cwd;
     options.makeSpreadsheet = [recorderCwd] {
         return std::make_unique<brenvoll::excel::SpreadsheetRecorder>(
