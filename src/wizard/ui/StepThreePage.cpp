@@ -117,34 +117,35 @@ void StepThreePage::buildHangerGroup(QWidget* group) {
 
     QLabel* Label_Vid_Podves = makeLabel(group, "Label_Vid_Podves", "Вид подвеса:");
     QComboBox* ComBox_Vid_Podves = makeDropDown(group, "ComBox_Vid_Podves");
+    // The variants and the profiles have long names: their boxes take the group's whole width.
     grid->addWidget(Label_Vid_Podves, 4, 0);
-    grid->addWidget(ComBox_Vid_Podves, 4, 1, 1, 3);
+    grid->addWidget(ComBox_Vid_Podves, 5, 0, 1, 4);
     QLabel* Label_Konsol = makeLabel(group, "Label_Konsol", "Консоль");
     QComboBox* ComBox_Kons_Sp = makeDropDown(group, "ComBox_Kons_Sp");
-    grid->addWidget(Label_Konsol, 5, 0);
-    grid->addWidget(ComBox_Kons_Sp, 5, 1, 1, 3);
+    grid->addWidget(Label_Konsol, 6, 0);
+    grid->addWidget(ComBox_Kons_Sp, 6, 1, 1, 3);
     QLabel* Label_Shp_L = makeLabel(group, "Label_Shp_L", "Длина");
     QComboBox* ComBox_Shp_L = makeDropDown(group, "ComBox_Shp_L");
     QLabel* Label43 = makeLabel(group, "Label43", "М");
-    grid->addWidget(Label_Shp_L, 6, 0);
-    grid->addWidget(ComBox_Shp_L, 6, 1);
-    grid->addWidget(Label43, 6, 2);
+    grid->addWidget(Label_Shp_L, 7, 0);
+    grid->addWidget(ComBox_Shp_L, 7, 1);
+    grid->addWidget(Label43, 7, 2);
     QLabel* Label_Profil = makeLabel(group, "Label_Profil", "Профиль");
     QComboBox* ComBox_Profil = makeDropDown(group, "ComBox_Profil");
     QComboBox* ComBox_Prof_L = makeDropDown(group, "ComBox_Prof_L");
     ComBox_Prof_L->setMinimumContentsLength(3);
     QLabel* Label48 = makeLabel(group, "Label48", "М");
-    grid->addWidget(Label_Profil, 7, 0);
-    grid->addWidget(ComBox_Profil, 7, 1, 1, 3);
-    grid->addWidget(ComBox_Prof_L, 8, 1);
-    grid->addWidget(Label48, 8, 2);
+    grid->addWidget(Label_Profil, 8, 0);
+    grid->addWidget(ComBox_Profil, 9, 0, 1, 4);
+    grid->addWidget(ComBox_Prof_L, 10, 1);
+    grid->addWidget(Label48, 10, 2);
     startHidden(Label_Vid_Podves, ComBox_Vid_Podves, Label_Konsol, ComBox_Kons_Sp, Label_Shp_L, ComBox_Shp_L,
                 Label43, Label_Profil, ComBox_Profil, ComBox_Prof_L, Label48);
 
-    grid->addWidget(makeLabel(group, "Label47", "Выберите подвес:"), 9, 0);
+    grid->addWidget(makeLabel(group, "Label47", "Выберите подвес:"), 11, 0);
     QPushButton* OK_31 = makeButton(group, "OK_31", "OK", "Подтвердить выбор подвеса");
     OK_31->setEnabled(false);
-    grid->addWidget(OK_31, 9, 1, 1, 3, Qt::AlignRight);
+    grid->addWidget(OK_31, 11, 1, 1, 3, Qt::AlignRight);
     grid->setColumnStretch(3, 1);
 
     connect(MaskEd_31, &SpacingMaskEdit::maskedTextEdited, this,
