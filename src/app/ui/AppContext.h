@@ -38,9 +38,6 @@ struct AppContext {
     std::function<std::unique_ptr<excel::Spreadsheet>()> makeSpreadsheet;
     NamedState named;
     Dialogs dialogs;
-    // Older names for parts of the workspace, kept while the route wizard's windows still use them.
-    store::CatalogStore& store = workspace.store;
-    project::ProjectLists& project = workspace.project;
 };
 
 }  // namespace brenvoll::ui
