@@ -102,14 +102,14 @@ void ProjectTab::buildProjectGroup(QWidget* parent) {
     group->setObjectName("Pan_Project");
     auto* row = new QHBoxLayout(group);
     connect(addButton(group, row, "But_Open_Pr", "Открыть"), &QPushButton::clicked, this,
-            [this] { openProject(); });
+            [this] { run([this] { openProject(); }); });
     auto* save = addButton(group, row, "But_Save_Pr", "Сохранить");
     save->setToolTip(QString::fromUtf8("Доступно только с жёсткого диска компьютера !!!!"));
-    connect(save, &QPushButton::clicked, this, [this] { saveProject(); });
+    connect(save, &QPushButton::clicked, this, [this] { run([this] { saveProject(); }); });
     connect(addButton(group, row, "But_Close_Pr", "Закрыть"), &QPushButton::clicked, this,
             [this] { run([&] { project::closeProject(workspace_.project); }); });
     connect(addButton(group, row, "But_Delete_Project", "Удалить"), &QPushButton::clicked, this,
-            [this] { deleteProjects(); });
+            [this] { run([this] { deleteProjects(); }); });
     connect(addButton(group, row, "But_Sum", "Суммировать  строки"), &QPushButton::clicked, this,
             [this] { run([&] { project::sumRows(workspace_.project, workspace_.store); }); });
     connect(addButton(group, row, "But_Pr_To_Excel", "Перевести в Excel"), &QPushButton::clicked, this,
@@ -220,17 +220,16 @@ void ProjectTab::sync() {
 
 void ProjectTab::openProject() {
     auto& ws = workspace_;
-    run([&] { ws.projectFiles.beginOpen(ws.specMes); });
+    ws.projectFiles.beginOpen(ws.specMes);
     context_.dialogs.specMes->runModal({
         .okOpen = [&] { ws.projectFiles.confirmOpen(ws.project, ws.specMes, *context_.prompter); },
         .cancel = [&] { ws.specMes.close(); },
     });
-    sync();
 }
 
 void ProjectTab::saveProject() {
     auto& ws = workspace_;
-    run([&] { ws.projectFiles.beginSave(ws.specMes, ws.project); });
+    ws.projectFiles.beginSave(ws.specMes, ws.project);
     context_.dialogs.specMes->runModal({
         .okSave = [&] { ws.projectFiles.confirmSave(ws.project, ws.specMes, *context_.prompter); },
         .cancel = [&] { ws.specMes.close(); },
@@ -240,12 +239,11 @@ void ProjectTab::saveProject() {
 
 void ProjectTab::deleteProjects() {
     auto& ws = workspace_;
-    run([&] { ws.projectFiles.beginDelete(ws.specMes); });
+    ws.projectFiles.beginDelete(ws.specMes);
     context_.dialogs.specMes->runModal({
         .deleteSelected = [&] { ws.projectFiles.confirmDelete(ws.specMes); },
         .cancel = [&] { ws.specMes.close(); },
     });
-    sync();
 }
 
 void ProjectTab::changeQuantity() {
@@ -259,9 +257,9 @@ void ProjectTab::changeQuantity() {
 }
 
 void ProjectTab::exportProject() {
-    const excel::ExportRows rows = excel::exportRows(workspace_.project);
-    runSpreadsheetAction(
-        context_, [&](excel::Spreadsheet& sheet) { excel::exportProject(sheet, workspace_.cwd, rows); });
+    runSpreadsheetAction(context_, [this](excel::Spreadsheet& sheet) {
+        excel::exportProject(sheet, workspace_.cwd, excel::exportRows(workspace_.project));
+    });
 }
 
 bool ProjectTab::confirmLeaving() {

@@ -41,8 +41,10 @@ class ProjectTab : public QWidget {
     // Runs an operation; an error it throws is shown in the error box. The tab shows the new state after.
     void run(const std::function<void()>& operation);
 
+    // The dialog's three file modes and the quantity change: the mode is begun in the logic (a name list that
+    // cannot be read throws before the dialog shows), then the dialog runs until the logic closes it.
     void openProject();
-    void saveProject();
+    void saveProject();  // also asked for before the program ends; shows the tab afterwards
     void deleteProjects();
     void changeQuantity();
     void exportProject();
