@@ -22,6 +22,15 @@ void Search::setKeyword(const std::string& keyword) {
     SeqSearchPos_ = 1;
 }
 
+void Search::keywordTyped(std::string_view utf8) {
+    const auto keyword = text::fromUtf8(utf8);
+    if (!keyword) {
+        prompter_.message(text::w("Ключевое слово может содержать только символы кодировки Windows-1251 !"));
+        return;
+    }
+    setKeyword(*keyword);
+}
+
 void Search::catalogLoaded() {
     for (auto& index : indexes_) index.reset();
 }

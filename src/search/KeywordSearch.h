@@ -32,6 +32,10 @@ class Search {
 
     // Inputs as the user leaves them (Windows-1251).
     void setKeyword(const std::string& keyword);  // a different text restarts the stepping search
+    // RedPoisk as typed (UTF-8 from the window). The keyword is compared as catalog text, so a character the
+    // code page lacks could never be found: such a text is refused with a message and the keyword stays as it
+    // was.
+    void keywordTyped(std::string_view utf8);
     void setArea(std::optional<Area> area) { area_ = area; }
     void setMode(Mode mode) { mode_ = mode; }
     const std::string& keyword() const { return keyword_; }

@@ -17,6 +17,10 @@ std::int64_t parseWhole(std::string_view text);
 
 // A count typed by the user: only its digits, read as a whole number (empty gives 0).
 std::int64_t readCount(std::string_view typed);
+// The keys a count field takes: digits and backspace ('\b'); any other is refused with a beep.
+inline bool isCountKey(char key) {
+    return (key >= '0' && key <= '9') || key == '\b';
+}
 
 // The range of the spinners beside the count fields (the product card's and the quantity dialog's).
 inline constexpr int kCountMinimum = 0;

@@ -221,6 +221,17 @@ TEST_F(SearchTest, PickersShowTheProductTheyName) {
     }
 }
 
+TEST_F(SearchTest, ATypedKeywordTheCodePageCannotHoldIsRefused) {
+    search.keywordTyped("Лоток");
+    EXPECT_EQ(search.keyword(), w("Лоток"));
+    EXPECT_TRUE(prompter.take().empty());
+    search.keywordTyped("Лоток ✓");
+    EXPECT_EQ(search.keyword(), w("Лоток")) << "the keyword stays as it was";
+    EXPECT_EQ(prompter.take(),
+              std::vector<std::string>{
+                  "message: Ключевое слово может содержать только символы кодировки Windows-1251 !"});
+}
+
 TEST_F(SearchTest, ReturnToContentsKeepsTheRows) {
     run(Area::Name, Mode::Listing, "лоток");
     search.ReturnToContents();

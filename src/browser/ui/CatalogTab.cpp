@@ -24,6 +24,7 @@
 #include "browser/ui/PictureBox.h"
 #include "browser/ui/TTextForm.h"
 #include "search/ui/SearchPanel.h"
+#include "text/Quantity.h"
 
 namespace brenvoll::ui {
 
@@ -214,7 +215,8 @@ void CatalogTab::connectOperations() {
             [this](int index) { run([this, index] { workspace_.browser.ShowTabText(index); }); });
 
     Edit_Kol->installEventFilter(new KeyFilter(
-        Edit_Kol, [](QChar c) { return c == QChar('\b') || (c >= QChar('0') && c <= QChar('9')); },
+        Edit_Kol,
+        [](QChar c) { return c.unicode() < 0x80 && text::isCountKey(static_cast<char>(c.unicode())); },
         [this] { context_.prompter->beep(); }));
     connect(Edit_Kol, &QLineEdit::textEdited, this, [this](const QString& text) {
         run([&] {

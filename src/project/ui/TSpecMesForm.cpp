@@ -13,6 +13,7 @@
 #include "app/ui/Views.h"
 #include "browser/ui/CountSpinner.h"
 #include "browser/ui/KeyFilter.h"
+#include "text/Quantity.h"
 
 namespace brenvoll::ui {
 
@@ -62,7 +63,8 @@ TSpecMesForm::TSpecMesForm(AppContext& context, QWidget* parent)
     Ed_IzmKol->setMaxLength(6);
     Ed_IzmKol->setProperty("spinner", "UpD1");
     Ed_IzmKol->installEventFilter(new KeyFilter(
-        Ed_IzmKol, [](QChar c) { return c == QChar('\b') || (c >= QChar('0') && c <= QChar('9')); },
+        Ed_IzmKol,
+        [](QChar c) { return c.unicode() < 0x80 && text::isCountKey(static_cast<char>(c.unicode())); },
         [this] { context_.prompter->beep(); }));
     UpD1 = new CountSpinner(this, [this](int steps) { run([this, steps] { dialog_.stepCount(steps); }); });
     UpD1->setObjectName("UpD1");

@@ -153,7 +153,7 @@ void SearchPanel::connectOperations() {
     connect(But_Poisk2, &QRadioButton::clicked, this,
             [this] { run_([this] { search_.setMode(search::Mode::Stepping); }); });
     connect(RedPoisk, &QLineEdit::textEdited, this,
-            [this](const QString& text) { run_([&] { keywordEdited(text); }); });
+            [this](const QString& text) { run_([&] { search_.keywordTyped(text.toStdString()); }); });
     connect(RzToolButton34, &QToolButton::clicked, this,
             [this] { run_([this] { search_.SearchKeyword(); }); });
     connect(RzToolButton33, &QToolButton::clicked, this,
@@ -164,19 +164,6 @@ void SearchPanel::connectOperations() {
             selected.isEmpty() ? std::nullopt : std::optional(selected.first().row());
         run_([this, row] { search_.OpenResult(row); });
     });
-}
-
-void SearchPanel::keywordEdited(const QString& text) {
-    const auto keyword = cp(text);
-    if (!keyword) {
-        // The keyword is compared as catalog text; a character the code page lacks could never be found.
-        const QSignalBlocker blocker(RedPoisk);
-        RedPoisk->setText(qs(search_.keyword()));
-        context_.prompter->message(
-            text::w("Ключевое слово может содержать только символы кодировки Windows-1251 !"));
-        return;
-    }
-    search_.setKeyword(*keyword);
 }
 
 void SearchPanel::fillPickers() {
@@ -192,6 +179,11 @@ void SearchPanel::fillPickers() {
 }
 
 void SearchPanel::sync() {
+    if (cp(RedPoisk->text()) != search_.keyword()) {
+        // A refused keyword: the field shows the one kept.
+        const QSignalBlocker blocker(RedPoisk);
+        RedPoisk->setText(qs(search_.keyword()));
+    }
     {
         const QSignalBlocker codes(ComBoxCod), names(ComBoxName);
         ComBoxCod->setCurrentIndex(pickers_.codes.selected.value_or(-1));

@@ -34,7 +34,6 @@ class SearchPanel : public QGroupBox {
   private:
     void build();
     void connectOperations();
-    void keywordEdited(const QString& text);
 
     AppContext& context_;
     search::Pickers& pickers_;
