@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "TempFolder.h"
 #include "ports/Ports.h"
 #include "project/AddFromCard.h"
 #include "project/ProjectFiles.h"
@@ -145,14 +146,12 @@ void BM_FirstAddAfterOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstAddAfterOpen)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
+// Removed with everything saved in it when the benchmark ends.
 fs::path projectsDir() {
-    static const fs::path dir = [] {
-        std::string pattern = (fs::temp_directory_path() / "brenvoll-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) std::abort();
-        std::ofstream(fs::path(pattern) / "ListNmPr");
-        return fs::path(pattern);
-    }();
-    return dir;
+    static const brenvoll::testing::TempFolder dir("bench");
+    static const bool listed = static_cast<bool>(std::ofstream(dir / "ListNmPr"));
+    if (!listed) std::abort();
+    return dir.path();
 }
 
 void BM_Save(benchmark::State& state) {
