@@ -29,8 +29,8 @@ bool Checker::fileExists(const std::string& relative) {
     if (found != exists_.end()) return found->second;
     bool ok = false;
     try {
-        std::ifstream in(store.HostPath(relative), std::ios::binary);
-        ok = in.good() && fs::is_regular_file(store.HostPath(relative));
+        std::ifstream in(store.hostPath(relative), std::ios::binary);
+        ok = in.good() && fs::is_regular_file(store.hostPath(relative));
     } catch (const AppError&) {
     }
     return exists_[relative] = ok;
@@ -189,7 +189,7 @@ void checkNodes(Checker& c) {
 // What a page file must start with to be shown: RTF for texts, JPEG or BMP for pictures.
 std::string pageFileProblem(Checker& c, const std::string& path, bool picture) {
     if (!c.fileExists(path)) return "names " + q(path) + ", which cannot be read";
-    std::ifstream in(c.store.HostPath(path), std::ios::binary);
+    std::ifstream in(c.store.hostPath(path), std::ios::binary);
     char head[5] = {};
     in.read(head, 5);
     const std::string start(head, static_cast<size_t>(in.gcount()));
@@ -227,7 +227,7 @@ void checkPages(Checker& c) {
 
 void checkKitFolders(Checker& c) {
     for (const char* folder : {"Svm", "Krep", "Akses", "Podv", "Kmpl"}) {
-        const fs::path dir = c.store.HostPath(structure(folder));
+        const fs::path dir = c.store.hostPath(structure(folder));
         if (!fs::is_directory(dir)) continue;
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(dir))

@@ -36,7 +36,7 @@ std::string CatalogStore::CatalogPath(std::string_view relativePath) const {
     return displayPath(rootDir_) + "/" + rel;
 }
 
-fs::path CatalogStore::HostPath(std::string_view relativePath) const {
+fs::path CatalogStore::hostPath(std::string_view relativePath) const {
     std::vector<std::string> components;
     size_t start = 0;
     const std::string rel(relativePath);
@@ -55,22 +55,22 @@ fs::path CatalogStore::HostPath(std::string_view relativePath) const {
     return resolveIgnoringCase(rootDir_, components);
 }
 
-std::string CatalogStore::ReadFile(std::string_view relativePath) const {
-    return readWholeFile(HostPath(relativePath));
+std::string CatalogStore::readFile(std::string_view relativePath) const {
+    return readWholeFile(hostPath(relativePath));
 }
 
 std::vector<std::string> CatalogStore::LoadPlainFile(std::string_view relativePath) const {
-    readWholeFileInto(HostPath(relativePath), readBuffer_);
+    readWholeFileInto(hostPath(relativePath), readBuffer_);
     return text::parsePlainList(readBuffer_);
 }
 
 std::vector<text::TreeLine> CatalogStore::LoadTreeFile(std::string_view relativePath) const {
-    readWholeFileInto(HostPath(relativePath), readBuffer_);
+    readWholeFileInto(hostPath(relativePath), readBuffer_);
     return text::parseTreeList(readBuffer_, CatalogPath(relativePath));
 }
 
 std::vector<std::string> CatalogStore::loadTreeTexts(std::string_view relativePath) const {
-    readWholeFileInto(HostPath(relativePath), readBuffer_);
+    readWholeFileInto(hostPath(relativePath), readBuffer_);
     return text::parseTreeTexts(readBuffer_, CatalogPath(relativePath));
 }
 
@@ -129,7 +129,7 @@ std::optional<int> CatalogStore::FindByCode(std::string_view code) const {
     return it->second;
 }
 
-std::optional<int> CatalogStore::FindByLogicCode(std::string_view code) const {
+std::optional<int> CatalogStore::findByLogicCode(std::string_view code) const {
     if (code.empty()) return std::nullopt;
     auto it = lastIndexByLogicCode_.find(std::string(code));
     if (it == lastIndexByLogicCode_.end()) return std::nullopt;

@@ -40,14 +40,14 @@ public:
     std::string CatalogPath(std::string_view relativePath) const;
     // A path relative to the root, backslash-separated, Windows-1251, as a host path. Letter case of a missing
     // component is matched case-insensitively. AppError for a path that would lead outside the root.
-    std::filesystem::path HostPath(std::string_view relativePath) const;
+    std::filesystem::path hostPath(std::string_view relativePath) const;
 
     std::vector<std::string> LoadPlainFile(std::string_view relativePath) const;
     std::vector<text::TreeLine> LoadTreeFile(std::string_view relativePath) const;
     // The texts of a tree-form file read as a flat list (the product lists).
     std::vector<std::string> loadTreeTexts(std::string_view relativePath) const;
     // Whole bytes of a catalog file (path relative to the root); FileError naming it when it cannot be read.
-    std::string ReadFile(std::string_view relativePath) const;
+    std::string readFile(std::string_view relativePath) const;
 
     // Filling (start-up only).
     void setTree(const std::vector<text::TreeLine>& lines);
@@ -73,7 +73,7 @@ public:
     // Last AbsIndex whose article code equals code exactly; none for an empty code.
     std::optional<int> FindByCode(std::string_view code) const;
     // Last AbsIndex whose logic record's code (columns 1–20, trimmed) equals code; none for an empty code.
-    std::optional<int> FindByLogicCode(std::string_view code) const;
+    std::optional<int> findByLogicCode(std::string_view code) const;
     // Last node whose caption equals text; none for an empty text.
     std::optional<int> FindNodeByCaption(std::string_view text) const;
     std::string LogicField(int absIndex, int firstColumn, int width) const;

@@ -281,7 +281,7 @@ void RouteWizard::discardAfterTrayChoice() {
 void RouteWizard::loadBlankPictures() {
     bool shown = false;
     try {
-        shown = pictures_.canShow(store_.HostPath(BlankPicturePath()));
+        shown = pictures_.canShow(store_.hostPath(BlankPicturePath()));
     } catch (const AppError&) {
     }
     // Without the blank picture the boxes show nothing rather than a product of the discarded choice.

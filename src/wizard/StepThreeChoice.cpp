@@ -158,7 +158,7 @@ void RouteWizard::ComBox_Vid_PodvesClick() {
     if (const std::string& picture = variant->pictures[t]; !picture.empty()) {
         bool shown = false;
         try {
-            shown = pictures_.canShow(store_.HostPath(picture));
+            shown = pictures_.canShow(store_.hostPath(picture));
         } catch (const AppError&) {
         }
         if (!shown) throw FileError(w("Не удаётся открыть файл ") + store_.CatalogPath(picture));

@@ -25,7 +25,7 @@ std::optional<int> RouteWizard::FindProductByCode(std::string_view code) const {
 }
 
 std::optional<int> RouteWizard::findByLogicCode(std::string_view code) const {
-    return store_.FindByLogicCode(code);
+    return store_.findByLogicCode(code);
 }
 
 std::string RouteWizard::logicField(int absIndex, int firstColumn, int width) const {
@@ -74,7 +74,7 @@ void RouteWizard::reportMissingCodes() {
 bool RouteWizard::LoadCatalogList(std::string_view relativePath, StringList& target) const {
     std::string bytes;
     try {
-        bytes = store_.ReadFile(relativePath);
+        bytes = store_.readFile(relativePath);
     } catch (const FileError&) {
         return false;
     }
@@ -111,7 +111,7 @@ std::string RouteWizard::BlankPicturePath() {
 void RouteWizard::showPicture(std::string& image, const std::string& relativePath) {
     bool shown = false;
     try {
-        shown = !relativePath.empty() && pictures_.canShow(store_.HostPath(relativePath));
+        shown = !relativePath.empty() && pictures_.canShow(store_.hostPath(relativePath));
     } catch (const AppError&) {
         shown = false;  // a path that leads outside the catalog shows nothing
     }

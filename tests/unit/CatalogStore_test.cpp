@@ -77,13 +77,13 @@ TEST(CatalogStore, CatalogPathsMapOntoHostFiles) {
     writeFile(root / "Text" / "Лотки.rtf", "{\\rtf1}");
     writeFile(root / "Picture" / "Tray.JPG", "jpeg");
     const CatalogStore store(dir.path());
-    EXPECT_EQ(store.ReadFile(w("Text\\Лотки.rtf")), "{\\rtf1}") << "Windows-1251 names become UTF-8 names";
-    EXPECT_EQ(store.ReadFile("picture\\tray.jpg"), "jpeg") << "letter case of Windows-authored paths";
-    EXPECT_THROW(store.ReadFile("Text\\missing.rtf"), FileError);
-    EXPECT_THROW(store.ReadFile("Text"), FileError) << "a folder is not a readable file";
+    EXPECT_EQ(store.readFile(w("Text\\Лотки.rtf")), "{\\rtf1}") << "Windows-1251 names become UTF-8 names";
+    EXPECT_EQ(store.readFile("picture\\tray.jpg"), "jpeg") << "letter case of Windows-authored paths";
+    EXPECT_THROW(store.readFile("Text\\missing.rtf"), FileError);
+    EXPECT_THROW(store.readFile("Text"), FileError) << "a folder is not a readable file";
     for (const char* escaping : {"..\\Projects\\ListNmPr", "Text\\..\\..\\x", "\\etc\\passwd", "C:\\x"}) {
         SCOPED_TRACE(escaping);
-        EXPECT_THROW(store.HostPath(escaping), AppError);
+        EXPECT_THROW(store.hostPath(escaping), AppError);
     }
 }
 

@@ -36,7 +36,7 @@ PageViewLoader::PageViewLoader(const store::CatalogStore& store, QTextEdit* text
     : store_(store), text_(text), pictures_(pictures) {}
 
 void PageViewLoader::loadText(const std::string& relativePath) {
-    const std::filesystem::path host = store_.HostPath(relativePath);
+    const std::filesystem::path host = store_.hostPath(relativePath);
     const std::string bytes = store::readWholeFile(host);
     const browser::RtfDocument doc = browser::parseRtf(bytes);
     browser::renderRtf(doc, *text_->document());
@@ -47,7 +47,7 @@ void PageViewLoader::loadText(const std::string& relativePath) {
 }
 
 void PageViewLoader::loadPicture(int slot, const std::string& relativePath) {
-    const std::filesystem::path host = store_.HostPath(relativePath);
+    const std::filesystem::path host = store_.hostPath(relativePath);
     const QPixmap picture = readPicture(host.string());
     QLabel* box = pictures_[static_cast<size_t>(slot)];
     box->setPixmap(picture);

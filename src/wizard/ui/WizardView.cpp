@@ -133,7 +133,7 @@ void WizardView::showPicture(Picture& picture) {
     picture.box->setProperty("filePath", QString());
     if (picture.path->empty()) return;
     try {
-        const std::filesystem::path host = context.workspace.store.HostPath(*picture.path);
+        const std::filesystem::path host = context.workspace.store.hostPath(*picture.path);
         picture.box->setPixmap(readPicture(host.string()));
         picture.box->setProperty("filePath", QString::fromStdString(host.string()));
     } catch (const AppError& e) {
