@@ -6,7 +6,7 @@
 
 namespace brenvoll::ui {
 
-WizardListView::WizardListView(const char* name, QWidget* parent) : QListView(parent) {
+WizardListView::WizardListView(const char* name, QWidget* parent) : NoPickOnFocus<QListView>(parent) {
     setObjectName(name);
     setFont(listFont());
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -15,13 +15,7 @@ WizardListView::WizardListView(const char* name, QWidget* parent) : QListView(pa
     // Long lines scroll sideways instead of being cut short.
     setTextElideMode(Qt::ElideNone);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // The chosen line stays visible while the focus is elsewhere.
-    QPalette colours = palette();
-    colours.setColor(QPalette::Inactive, QPalette::Highlight,
-                     colours.color(QPalette::Active, QPalette::Highlight));
-    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
-                     colours.color(QPalette::Active, QPalette::HighlightedText));
-    setPalette(colours);
+    keepHighlightWithoutFocus(this);
     connect(this, &QAbstractItemView::clicked, this,
             [this](const QModelIndex& index) { emit rowClicked(index.row()); });
     connect(this, &QAbstractItemView::doubleClicked, this, &WizardListView::doubleClickedAnywhere);
@@ -57,13 +51,6 @@ void WizardListView::mouseDoubleClickEvent(QMouseEvent* event) {
     QListView::mouseDoubleClickEvent(event);
     // The view reports double-clicks on rows itself.
     if (!onRow) emit doubleClickedAnywhere();
-}
-
-void WizardListView::focusInEvent(QFocusEvent* event) {
-    // Getting the focus chooses no row: only a click or a key does.
-    if (currentIndex().isValid()) return QListView::focusInEvent(event);
-    QAbstractScrollArea::focusInEvent(event);
-    viewport()->update();
 }
 
 }  // namespace brenvoll::ui

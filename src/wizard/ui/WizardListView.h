@@ -1,11 +1,13 @@
 #pragma once
 #include <QListView>
 
+#include "app/ui/Views.h"
+
 namespace brenvoll::ui {
 
 // A read-only wizard list. It tells a mouse click on a row apart from a keyboard move, since some lists run
 // different operations for the two; row -1 means no row.
-class WizardListView : public QListView {
+class WizardListView : public NoPickOnFocus<QListView> {
     Q_OBJECT
   public:
     WizardListView(const char* name, QWidget* parent);
@@ -23,7 +25,6 @@ class WizardListView : public QListView {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
 
   private:
     bool mouseMoving_ = false;  // a row made current now comes from the mouse

@@ -8,13 +8,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "app/ui/Fonts.h"
+
 namespace brenvoll::ui {
 
 QFont listFont() {
-    QFont font("Courier New");
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(11);
-    return font;
+    return pixelFont("Courier New", 11, QFont::TypeWriter);
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const char* caption) {
