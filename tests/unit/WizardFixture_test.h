@@ -2,51 +2,15 @@
 // A small catalog for the route wizard's steps 1 and 2: trays of the three types, a cover, connectors with
 // their kits, accessories, corners, a transition, hangers of every placement, and the kit and compatibility
 // files under Structure. Texts in tests are UTF-8; wizard texts are Windows-1251.
-#include <gtest/gtest.h>
-
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "CatalogBuilder.h"
-#include "Prompters.h"
-#include "TempFolder.h"
-#include "text/Cp1251.h"
-#include "text/Fields.h"
-#include "wizard/Lines.h"
-#include "wizard/RouteWizard.h"
+#include "WizardTestBase_test.h"
 
 namespace brenvoll::wizard {
 
-using brenvoll::testing::CatalogBuilder;
-using brenvoll::testing::ProductSpec;
-using text::w;
-
-// A kit entry as the catalog writes it: code, "__", a name, the per-unit quantity right-aligned in columns
-// 78–80, then the unit. Latin names keep UTF-8 and Windows-1251 alike.
-inline std::string kitEntry(const std::string& code, int quantity) {
-    std::string count = std::to_string(quantity);
-    return text::padRight(code + "__part " + code, 77) + std::string(3 - count.size(), ' ') + count + " pcs";
-}
-
-// (code, quantity) of every row of a group, in order.
-inline std::vector<std::pair<std::string, std::string>> rowsOf(const Group& group) {
-    std::vector<std::pair<std::string, std::string>> rows;
-    for (size_t i = 0; i < group.size(); ++i) rows.emplace_back(group.codes[i], group.quantities[i]);
-    return rows;
-}
-using Rows = std::vector<std::pair<std::string, std::string>>;
-
-class WizardFixture : public ::testing::Test {
+class WizardFixture : public WizardTestBase {
   protected:
-    brenvoll::testing::TempFolder folder{"wizard"};
-    CatalogBuilder catalog{folder.path()};
-    brenvoll::testing::StrictPrompter prompter;
-    brenvoll::testing::FilePictureProbe pictures;
-    std::optional<store::CatalogStore> store;
-    std::optional<RouteWizard> wizard;
-
     void SetUp() override {
         catalog.heading("Лотки");
         product({.code = "LP100",
@@ -224,40 +188,6 @@ class WizardFixture : public ::testing::Test {
         catalog.listFile("Structure\\Akses\\STRIP0_1", {kitEntry("STRIP0", 1)});
     }
 
-    // A product with a picture that can be shown.
-    void product(ProductSpec spec) {
-        catalog.rawFile("Pictur0\\" + spec.code + ".jpg", "picture");
-        catalog.add(std::move(spec));
-    }
-
-    RouteWizard& start() {
-        wizard.reset();  // it refers to the store
-        store.emplace(catalog.build());
-        wizard.emplace(*store, prompter, pictures);
-        return *wizard;
-    }
-    RouteWizard& wiz() { return *wizard; }
-    controls::ControlStates& controls() { return wizard->controls; }
-
-    // The row of a pick list whose code is `code`; fails the test when there is none.
-    static size_t rowWithCode(const StringList& list, const std::string& code) {
-        for (size_t i = 0; i < list.size(); ++i)
-            if (ReadPickLine(list[i]).code == code) return i;
-        ADD_FAILURE() << "no pick line with code " << code;
-        return list.size();
-    }
-    std::vector<std::string> codesOf(const StringList& list) {
-        std::vector<std::string> codes;
-        for (const auto& line : list) codes.push_back(text::toUtf8(ReadPickLine(line).code));
-        return codes;
-    }
-
-    void select(const std::string& combo, const std::string& itemUtf8) {
-        const auto& items = controls().items(combo);
-        for (size_t i = 0; i < items.size(); ++i)
-            if (items[i] == w(itemUtf8)) return controls().select(combo, static_cast<int>(i));
-        FAIL() << "no item " << itemUtf8 << " in " << combo;
-    }
     void chooseType(const std::string& typeUtf8) {
         select("ComBox_11", typeUtf8);
         wiz().ChooseTrayType();

@@ -4,49 +4,15 @@
 // compatibility files and pictures. Step 3 is entered the way step 1 leaves it: the tray variables, the
 // hanger count and the hanger candidate lists are set directly. Texts in tests are UTF-8; wizard texts
 // Windows-1251.
-#include <gtest/gtest.h>
-
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "CatalogBuilder.h"
-#include "Prompters.h"
-#include "TempFolder.h"
-#include "text/Cp1251.h"
-#include "text/Fields.h"
-#include "wizard/Lines.h"
-#include "wizard/RouteWizard.h"
+#include "WizardTestBase_test.h"
 
 namespace brenvoll::wizard {
 
-using brenvoll::testing::CatalogBuilder;
-using brenvoll::testing::ProductSpec;
-using text::w;
-using Rows = std::vector<std::pair<std::string, std::string>>;  // (code, quantity), UTF-8
-
-// A kit entry: code, "__", a name, the per-unit quantity right-aligned in columns 78–80.
-inline std::string kitLine(const std::string& code, int quantity) {
-    const std::string count = std::to_string(quantity);
-    return text::padRight(code + "__part", 77) + std::string(3 - count.size(), ' ') + count + " x";
-}
-
-inline Rows rowsOf(const Group& group) {
-    Rows rows;
-    for (size_t i = 0; i < group.size(); ++i)
-        rows.emplace_back(text::toUtf8(group.codes[i]), text::toUtf8(group.quantities[i]));
-    return rows;
-}
-
-class StepThreeFixture : public ::testing::Test {
+class StepThreeFixture : public WizardTestBase {
   protected:
-    brenvoll::testing::TempFolder folder{"wizard3"};
-    CatalogBuilder catalog{folder.path()};
-    brenvoll::testing::StrictPrompter prompter;
-    brenvoll::testing::FilePictureProbe pictures;
-    std::optional<store::CatalogStore> store;
-    std::optional<RouteWizard> wizard;
     // Hanger candidates of the tray, as step 1 would list them: (AbsIndex, place, construction, role).
     struct Candidate {
         int absIndex;
@@ -135,26 +101,27 @@ class StepThreeFixture : public ::testing::Test {
             catalog.rawFile(std::string("Pictur0\\") + picture + ".jpg", "picture");
 
         catalog.listFile("Structure\\Podv\\HW1_H1",
-                         {kitLine("PLATE", 1), kitLine("BOLT", 2), kitLine("NUT", 0)});
+                         {kitEntry("PLATE", 1), kitEntry("BOLT", 2), kitEntry("NUT", 0)});
         catalog.listFile("Structure\\Kmpl\\BVR-120_2",
-                         {kitLine("PLATE", 2), kitLine("BOLT", 4), kitLine("NUT", 0)});
-        catalog.listFile("Structure\\Kmpl\\BVR-120_1", {kitLine("PLATE", 2)});
-        catalog.listFile("Structure\\Kmpl\\XL_2", {kitLine("PLATE", 1)});
-        catalog.listFile("Structure\\Kmpl\\DMK_1", {kitLine("PLATE", 3), kitLine("BOLT", 2)});
-        catalog.listFile("Structure\\Kmpl\\DMK_2", {kitLine("PLATE", 3)});
+                         {kitEntry("PLATE", 2), kitEntry("BOLT", 4), kitEntry("NUT", 0)});
+        catalog.listFile("Structure\\Kmpl\\BVR-120_1", {kitEntry("PLATE", 2)});
+        catalog.listFile("Structure\\Kmpl\\XL_2", {kitEntry("PLATE", 1)});
+        catalog.listFile("Structure\\Kmpl\\DMK_1", {kitEntry("PLATE", 3), kitEntry("BOLT", 2)});
+        catalog.listFile("Structure\\Kmpl\\DMK_2", {kitEntry("PLATE", 3)});
         for (const char* stud : {"RZ6_1", "RZ6_3", "RZ6_4"})
-            catalog.listFile(std::string("Structure\\Kmpl\\") + stud, {kitLine("RZ6", 1), kitLine("NUT", 0)});
+            catalog.listFile(std::string("Structure\\Kmpl\\") + stud,
+                             {kitEntry("RZ6", 1), kitEntry("NUT", 0)});
         catalog.listFile("Structure\\Kmpl\\RZ6_5",
-                         {kitLine("RZ6", 1), kitLine("MBRX", 2), kitLine("JX100", 1)});
+                         {kitEntry("RZ6", 1), kitEntry("MBRX", 2), kitEntry("JX100", 1)});
         catalog.listFile("Structure\\Kmpl\\TW-200_1",
-                         {kitLine("TW-200", 1), kitLine("BOLT", 1), kitLine("GLUE", 1)});
+                         {kitEntry("TW-200", 1), kitEntry("BOLT", 1), kitEntry("GLUE", 1)});
         for (const char* key : {"HW1", "BVR-120", "XL", "DMK", "RZ6", "TW-200"})
             catalog.listFile(std::string("Structure\\Svm\\") + key, {"AN8_", "DUB_", "ZARN V-8_", "AN10_"});
         for (const char* fixing : {"AN8_1", "AN8_2", "AN8_5", "AN8_6", "AN8_3"})
             catalog.listFile(std::string("Structure\\Podv\\") + fixing,
-                             {kitLine("AN8", 1), kitLine("BOLT", 1)});
-        catalog.listFile("Structure\\Podv\\AN10_1", {kitLine("AN10", 2)});
-        catalog.listFile("Structure\\Podv\\ZARN V-8_1", {kitLine("ZARN V-8", 1), kitLine("NUT", 2)});
+                             {kitEntry("AN8", 1), kitEntry("BOLT", 1)});
+        catalog.listFile("Structure\\Podv\\AN10_1", {kitEntry("AN10", 2)});
+        catalog.listFile("Structure\\Podv\\ZARN V-8_1", {kitEntry("ZARN V-8", 1), kitEntry("NUT", 2)});
     }
 
     void hanger(ProductSpec spec) {
@@ -163,19 +130,7 @@ class StepThreeFixture : public ::testing::Test {
         catalog.rawFile("Pictur0\\" + spec.code + ".jpg", "picture");
         candidates.push_back({catalog.add(std::move(spec)), place, build, role});
     }
-    void part(ProductSpec spec) {
-        catalog.rawFile("Pictur0\\" + spec.code + ".jpg", "picture");
-        catalog.add(std::move(spec));
-    }
-
-    RouteWizard& start() {
-        wizard.reset();  // it refers to the store
-        store.emplace(catalog.build());
-        wizard.emplace(*store, prompter, pictures);
-        return *wizard;
-    }
-    RouteWizard& wiz() { return *wizard; }
-    controls::ControlStates& controls() { return wizard->controls; }
+    void part(ProductSpec spec) { product(std::move(spec)); }
 
     // Step 3 as step 1 leaves it for a tray: candidates split by place and construction, the places offered.
     RouteWizard& enterStepThree(const std::string& trayCode = "QZN-200.35",
@@ -211,12 +166,6 @@ class StepThreeFixture : public ::testing::Test {
         return s;
     }
 
-    void select(const std::string& combo, const std::string& itemUtf8) {
-        const auto& items = controls().items(combo);
-        for (size_t i = 0; i < items.size(); ++i)
-            if (items[i] == w(itemUtf8)) return controls().select(combo, static_cast<int>(i));
-        FAIL() << "no item " << itemUtf8 << " in " << combo;
-    }
     std::vector<std::string> itemsOf(const std::string& combo) {
         std::vector<std::string> items;
         for (const auto& item : controls().items(combo)) items.push_back(text::toUtf8(item));

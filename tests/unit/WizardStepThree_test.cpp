@@ -91,7 +91,7 @@ TEST_F(StepThree, AWireTrayWithStudsGetsTheMbrxVariantAndItsProfileLengths) {
     ASSERT_EQ(wiz().TV_Norm_Soed3.size(), 3u);
     EXPECT_EQ(wiz().TV_Norm_Soed3[0],
               MakeKitViewLine("JX100", w("Профиль перфорированный JX100"), w("0,5 М")));
-    EXPECT_EQ(wiz().TV_Norm_Soed3[1], kitLine("RZ6", 1)) << "the wire tray's stud kit RZ6_3";
+    EXPECT_EQ(wiz().TV_Norm_Soed3[1], kitEntry("RZ6", 1)) << "the wire tray's stud kit RZ6_3";
     EXPECT_EQ(wiz().TV_Pict33, wiz().TV_Norm_Soed3);
     EXPECT_EQ(wiz().Hanger_Key, "RZ6");
     EXPECT_EQ(wiz().Fixing_Suffix, "6");
@@ -315,7 +315,7 @@ TEST_F(StepThree, AMissingUnitaryKitIsReportedAndAddsNoRows) {
 
 TEST_F(StepThree, KitCodesTheCatalogLacksAreSkippedAndNamedOnce) {
     catalog.listFile("Structure\\Kmpl\\BVR-120_2",
-                     {kitLine("PLATE", 2), kitLine("GONE", 1), kitLine("GONE", 2)});
+                     {kitEntry("PLATE", 2), kitEntry("GONE", 1), kitEntry("GONE", 2)});
     enterStepThree();
     confirmWallConsole();
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_31), (Rows{{"KN3", "5"}, {"PLATE", "10"}}));
@@ -330,7 +330,7 @@ TEST_F(StepThree, AFixingMergesIntoTheHangerRowsByCode) {
     wiz().TV_Pict32Click(rowOf(wiz().TV_Pict32, "AN8"));
     EXPECT_EQ(wiz().Label_Anker, MakePickLine("AN8", w("Анкер 8")));
     EXPECT_EQ(wiz().Image_31, "Pictur0\\AN8.jpg");
-    EXPECT_EQ(wiz().TV_Norm_Soed3, (StringList{kitLine("AN8", 1), kitLine("BOLT", 1)})) << "Podv\\AN8_1";
+    EXPECT_EQ(wiz().TV_Norm_Soed3, (StringList{kitEntry("AN8", 1), kitEntry("BOLT", 1)})) << "Podv\\AN8_1";
 
     wiz().OK_33Click();
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_31), (Rows{{"KN3", "5"}, {"PLATE", "10"}}));
@@ -359,7 +359,7 @@ TEST_F(StepThree, AFixingWithoutAClickIsRefused) {
 }
 
 TEST_F(StepThree, ABadFixingKitChangesNoRow) {
-    catalog.listFile("Structure\\Podv\\AN8_1", {kitLine("BOLT", 1), "AN8__no quantity"});
+    catalog.listFile("Structure\\Podv\\AN8_1", {kitEntry("BOLT", 1), "AN8__no quantity"});
     enterStepThree();
     confirmWallConsole();
     wiz().TV_Pict32Click(rowOf(wiz().TV_Pict32, "AN8"));
