@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "QuietPorts.h"
 #include "ports/Ports.h"
 #include "project/ProjectLists.h"
 #include "store/CatalogStore.h"
@@ -16,19 +17,6 @@ namespace {
 
 constexpr int kGroupRows = 2000;
 constexpr int kProjectRows = 20000;
-
-class SilentPrompter : public Prompter {
-  public:
-    void message(std::string_view) override {}
-    void error(std::string_view) override {}
-    bool ask(std::string_view) override { return true; }
-    void beep() override {}
-};
-
-class AnyPicture : public PictureProbe {
-  public:
-    bool canShow(const std::filesystem::path&) override { return true; }
-};
 
 // Codes repeat within a group and across groups, so that about half the rows merge; every tenth row is a
 // metre row that merges as a real number.
@@ -62,8 +50,8 @@ project::ProjectLists bigProject() {
 
 void runFinish(benchmark::State& state, bool deleteOld) {
     const store::CatalogStore catalog;
-    SilentPrompter prompter;
-    AnyPicture pictures;
+    testing::QuietPrompter prompter;
+    testing::AnyPicture pictures;
     RouteWizard wizard(catalog, prompter, pictures);
     const project::ProjectLists original = bigProject();
     for (auto _ : state) {

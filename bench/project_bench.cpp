@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "QuietPorts.h"
 #include "TempFolder.h"
 #include "ports/Ports.h"
 #include "project/AddFromCard.h"
@@ -24,14 +25,6 @@ namespace {
 
 constexpr int kRows = 20000;
 constexpr int kProducts = 20000;
-
-class YesPrompter : public Prompter {
-  public:
-    void message(std::string_view) override {}
-    void error(std::string_view) override {}
-    bool ask(std::string_view) override { return true; }
-    void beep() override {}
-};
 
 std::string codeOf(int k) {
     return "C" + std::to_string(100000 + k);
@@ -107,7 +100,7 @@ void BM_AddMergeWithDuplicateCheck(benchmark::State& state) {
     ProjectLists p = bigProject();
     p.append(Row{"", codeOf(kProducts - 1), "", "x", "1", text::w("Шт"), "0", ""});
     p.append(Row{"", codeOf(kProducts - 1), "", "x", "1", text::w("Шт"), "0", ""});
-    YesPrompter yes;
+    testing::QuietPrompter yes;
     const int k = kProducts - 1;
     const CardFields card{
         codeOf(k), "1", catalog().caption(k), catalog().Entry(store::List::TV_Izm, k), std::to_string(k),
@@ -121,7 +114,7 @@ BENCHMARK(BM_AddMergeWithDuplicateCheck)->Unit(benchmark::kMicrosecond);
 // product; fixed iterations, because the project grows by two rows each time.
 void BM_PasteThenAddNewRow(benchmark::State& state) {
     ProjectLists p = bigProject();
-    YesPrompter yes;
+    testing::QuietPrompter yes;
     int serial = 0;
     for (auto _ : state) {
         p.insert(0, commentRow("x"));
@@ -134,7 +127,7 @@ BENCHMARK(BM_PasteThenAddNewRow)->Unit(benchmark::kMicrosecond)->Iterations(300)
 // The first addition after an open or a summing builds the index by code.
 void BM_FirstAddAfterOpen(benchmark::State& state) {
     const ProjectLists source = bigProject();
-    YesPrompter yes;
+    testing::QuietPrompter yes;
     const CardFields card{"NEW", "1", "x", text::w("Шт"), "1", "3", ""};
     ProjectLists p;
     for (auto _ : state) {

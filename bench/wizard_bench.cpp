@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "QuietPorts.h"
 #include "ports/Ports.h"
 #include "store/CatalogStore.h"
 #include "text/Cp1251.h"
@@ -23,19 +24,6 @@ namespace {
 
 constexpr int kCompatible = 5000;
 constexpr int kKitEntries = 500;
-
-class SilentPrompter : public Prompter {
-  public:
-    void message(std::string_view) override {}
-    void error(std::string_view) override {}
-    bool ask(std::string_view) override { return true; }
-    void beep() override {}
-};
-
-class AnyPicture : public PictureProbe {
-  public:
-    bool canShow(const fs::path&) override { return true; }
-};
 
 struct Product {
     std::string code, kind, type, build, role, unit, length;
@@ -161,8 +149,8 @@ size_t rowWithCode(const StringList& list, const std::string& code) {
 
 // A wizard with the tray picked and a route of 30 m (10 pieces, 9 joints).
 struct Wizard {
-    SilentPrompter prompter;
-    AnyPicture pictures;
+    testing::QuietPrompter prompter;
+    testing::AnyPicture pictures;
     RouteWizard wizard{bigCatalog().store, prompter, pictures};
 
     Wizard() {
