@@ -9,7 +9,8 @@ namespace {
 
 #include "text/Cp1251Tables.inc"
 
-// Decodes one UTF-8 sequence at pos; none for a malformed or cut one.
+// Decodes one UTF-8 sequence at pos; none for a malformed, cut or overlong one, a surrogate or a value past
+// U+10FFFF.
 std::optional<char32_t> nextCodePoint(std::string_view s, size_t& pos) {
     const auto b0 = static_cast<unsigned char>(s[pos]);
     const int extra = b0 < 0x80 ? 0 : (b0 >> 5) == 6 ? 1 : (b0 >> 4) == 14 ? 2 : (b0 >> 3) == 30 ? 3 : -1;
@@ -20,6 +21,9 @@ std::optional<char32_t> nextCodePoint(std::string_view s, size_t& pos) {
         if ((b & 0xC0) != 0x80) return std::nullopt;
         cp = (cp << 6) | (b & 0x3F);
     }
+    // An overlong form would let a second spelling of '.' or '/' past a check made on the bytes.
+    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kSmallest[extra] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return std::nullopt;
     pos += extra + 1;
     return cp;
 }
@@ -85,9 +89,13 @@ std::string toUtf8(std::string_view cp1251) {
     return out;
 }
 
-std::optional<std::string> fromUtf8(std::string_view utf8) { return convertFromUtf8(utf8, false); }
+std::optional<std::string> fromUtf8(std::string_view utf8) {
+    return convertFromUtf8(utf8, false);
+}
 
-std::string fromUtf8Lossy(std::string_view utf8) { return *convertFromUtf8(utf8, true); }
+std::string fromUtf8Lossy(std::string_view utf8) {
+    return *convertFromUtf8(utf8, true);
+}
 
 std::string w(std::string_view utf8Literal) {
     auto converted = fromUtf8(utf8Literal);
@@ -95,7 +103,9 @@ std::string w(std::string_view utf8Literal) {
     return *converted;
 }
 
-char foldCase(char c) { return static_cast<char>(kCp1251Lower[static_cast<unsigned char>(c)]); }
+char foldCase(char c) {
+    return static_cast<char>(kCp1251Lower[static_cast<unsigned char>(c)]);
+}
 
 std::string foldCase(std::string_view text) {
     std::string out(text);

@@ -21,31 +21,50 @@ ConversionError notANumber(std::string_view text, bool real) {
 
 std::string formatReal(double value) {
     if (value == 0) return "0";
-    char buf[64];
-    // %.15g gives at most 15 significant digits; trailing zeros are already dropped.
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    std::string out(buf);
-    if (out.find('e') != std::string::npos) {
-        // Keep plain notation like the catalog's own numbers.
-        std::snprintf(buf, sizeof buf, "%.15f", value);
-        out = buf;
-        while (!out.empty() && out.back() == '0') out.pop_back();
-        if (!out.empty() && out.back() == '.') out.pop_back();
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    // The 15 significant digits and the decimal exponent, rounded once: d.dddddddddddddde±x.
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    const std::string_view scientific(buf);
+    const size_t e = scientific.find('e');
+    std::string digits = std::string(1, scientific[0]) + std::string(scientific.substr(2, e - 2));
+    const int exponent = std::atoi(buf + e + 1);
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out = value < 0 ? "-" : "";
+    if (exponent >= 15) {
+        // Plain digits would claim more precision than the 15 kept; the exponent form reads back as written.
+        out += digits.substr(0, 1);
+        if (digits.size() > 1) out += "," + digits.substr(1);
+        out += "E" + std::to_string(exponent);
+    } else if (exponent < 0) {
+        out += "0," + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+    } else {
+        const size_t whole = static_cast<size_t>(exponent) + 1;
+        if (digits.size() <= whole) {
+            out += digits + std::string(whole - digits.size(), '0');
+        } else {
+            out += digits.substr(0, whole) + "," + digits.substr(whole);
+        }
     }
-    for (char& c : out)
-        if (c == '.') c = ',';
     return out;
 }
 
-std::string formatWhole(std::int64_t value) { return std::to_string(value); }
+std::string formatWhole(std::int64_t value) {
+    return std::to_string(value);
+}
 
 double parseReal(std::string_view text) {
     const std::string trimmed = trimBlanks(text);
     std::string s;
     for (char c : trimmed) {
-        if (c == ',') s += '.';
-        else if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == 'e' || c == 'E') s += c;
-        else throw notANumber(text, true);
+        if (c == ',')
+            s += '.';
+        else if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == 'e' || c == 'E')
+            s += c;
+        else
+            throw notANumber(text, true);
     }
     if (s.empty() || s == "." || s == "+" || s == "-") throw notANumber(text, true);
     const char* begin = s.c_str();
@@ -62,7 +81,8 @@ std::int64_t parseWhole(std::string_view text) {
     if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
     std::int64_t value = 0;
     auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (digits.empty() || ec != std::errc{} || ptr != digits.data() + digits.size()) throw notANumber(text, false);
+    if (digits.empty() || ec != std::errc{} || ptr != digits.data() + digits.size())
+        throw notANumber(text, false);
     return value;
 }
 

@@ -6,7 +6,9 @@
 
 namespace brenvoll::text {
 
-// Shortest form with at most 15 significant digits and a comma: 12, 7,5.
+// Shortest form with at most 15 significant digits and a comma: 12, 7,5, 0,0001; from 10^15 on in exponent
+// form (1E15, 2,5E300), so that the text reads back as the number it shows. INF and NAN for what is no
+// number.
 std::string formatReal(double value);
 std::string formatWhole(std::int64_t value);
 

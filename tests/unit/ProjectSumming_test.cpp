@@ -67,6 +67,7 @@ TEST_F(ProjectSumming, GroupsMergesAndDrops) {
         {"comments only", {commentRow("a"), commentRow("")}, {}, {}},
         {"three rows into one", {hanger("2"), bolt("1"), hanger("3"), hanger("4")}, {"H", "B"}, {"9", "1"}},
         {"metres as reals", {tray("7,5"), tray("3")}, {"A"}, {"10,5"}},
+        {"huge metres in exponent form", {tray("1E300"), tray("1E300")}, {"A"}, {"2E300"}},
         {"same code, other AbsIndex",
          {tray("3"), productRow("A", "лоток", "6", "М", "4")},
          {"A", "A"},

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "text/Cp1251.h"
 #include "text/Errors.h"
 #include "text/Fields.h"
@@ -22,6 +25,29 @@ TEST(Cp1251, TextTheCodePageCannotHoldIsRefused) {
     EXPECT_FALSE(fromUtf8("日本").has_value());
     EXPECT_FALSE(fromUtf8("\xC3").has_value()) << "a cut UTF-8 sequence";
     EXPECT_EQ(fromUtf8Lossy("a日b"), "a?b");
+}
+
+TEST(Cp1251, InvalidUtf8GivesNoText) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"overlong '.'", "\xC0\xAE"},
+        {"overlong '/' in three bytes", "\xE0\x80\xAF"},
+        {"overlong NUL in four bytes", std::string("\xF0\x80\x80\x80", 4)},
+        {"surrogate half", "\xED\xA0\x80"},
+        {"past U+10FFFF", "\xF4\x90\x80\x80"},
+        {"lead byte F8", "\xF8\x88\x80\x80\x80"},
+        {"cut three-byte sequence", "a\xE2\x84"},
+        {"lone continuation byte", "\x80"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(fromUtf8(c.bytes).has_value());
+        EXPECT_EQ(fromUtf8Lossy(c.bytes).find('.'), std::string::npos);
+    }
+    EXPECT_EQ(fromUtf8("\xE2\x84\x96"), w("№")) << "the shortest form of a three-byte character stays";
 }
 
 TEST(Cp1251, CaseFoldingCoversLatinAndEveryCyrillicLetter) {
@@ -91,9 +117,35 @@ TEST(Quantity, RealsInShortestFormWithComma) {
         double value;
         const char* text;
     };
-    const Case cases[] = {{12, "12"}, {7.5, "7,5"}, {0.1 + 0.2, "0,3"}, {10.5, "10,5"}, {0, "0"},
-                          {-2.25, "-2,25"}, {123456789012345.0, "123456789012345"}, {1e-7, "0,0000001"}};
+    const Case cases[] = {{12, "12"},
+                          {7.5, "7,5"},
+                          {0.1 + 0.2, "0,3"},
+                          {10.5, "10,5"},
+                          {0, "0"},
+                          {-2.25, "-2,25"},
+                          {123456789012345.0, "123456789012345"},
+                          {1e-7, "0,0000001"},
+                          {999999999999999.0, "999999999999999"},
+                          {1e15, "1E15"},
+                          {1e300 + 1e300, "2E300"},
+                          {-1.5e20, "-1,5E20"},
+                          {1234567890123456789.0, "1,23456789012346E18"},
+                          {999999999999999.9, "1E15"},
+                          {1.25e-20, "0,0000000000000000000125"},
+                          {1.0 / 3, "0,333333333333333"}};
     for (const auto& c : cases) EXPECT_EQ(formatReal(c.value), c.text) << c.value;
+}
+
+TEST(Quantity, RealsReadBackAsTheNumberShown) {
+    for (double value : {1e300, -2.5e300, 1e15, 123456789012345e10, 1.25e-20, 7.5, 1.7976931348623e308}) {
+        const std::string text = formatReal(value);
+        EXPECT_EQ(parseReal(text), value) << text;
+        if (std::fabs(value) >= 1e15) {
+            EXPECT_NE(text.find('E'), std::string::npos) << text;
+        }
+    }
+    EXPECT_THROW(parseReal(formatReal(std::numeric_limits<double>::infinity())), ConversionError)
+        << "an overflowing sum is no number";
 }
 
 TEST(Quantity, ReadingNumbers) {
