@@ -7,6 +7,7 @@
 #include "text/Cp1251.h"
 #include "text/Errors.h"
 #include "text/Fields.h"
+#include "text/ListFile.h"
 #include "wizard/Lines.h"
 
 namespace brenvoll::store {
@@ -22,6 +23,11 @@ std::string shown(const std::string& relative) {
 
 void Checker::report(const std::string& relative, int line, const std::string& what) {
     problems.push_back({shown(relative), line, what});
+}
+
+void Checker::reportError(const std::string& relative, const AppError& error) {
+    const auto* level = dynamic_cast<const text::TreeLevelError*>(&error);
+    report(relative, level ? level->line() : 0, text::toUtf8(error.message()));
 }
 
 bool Checker::fileExists(const std::string& relative) {
@@ -56,7 +62,7 @@ const std::vector<std::string>* Checker::kitFile(const std::string& relative, co
                     entries->push_back(lines[i].text);
                 }
             } catch (const AppError& e) {
-                report(relative, 0, text::toUtf8(e.message()));
+                reportError(relative, e);
             }
         }
         found = kits_.emplace(relative, std::move(entries)).first;
@@ -114,7 +120,7 @@ void loadLists(Checker& c) {
                          "has " + std::to_string(entries.size()) + " entries, the contents tree " +
                              std::to_string(n));
         } catch (const AppError& e) {
-            c.report(structure(file), 0, text::toUtf8(e.message()));
+            c.reportError(structure(file), e);
         }
         entries.resize(static_cast<size_t>(n));
         c.store.setList(list, std::move(entries));
@@ -132,7 +138,7 @@ void checkPickerSources(Checker& c) {
         try {
             entries = c.store.LoadPlainFile(structure(file));
         } catch (const AppError& e) {
-            c.report(structure(file), 0, text::toUtf8(e.message()));
+            c.reportError(structure(file), e);
             continue;
         }
         if (static_cast<int>(entries.size()) > n)
@@ -155,7 +161,7 @@ void checkPickerSources(Checker& c) {
                 if (static_cast<int>(c.store.LoadPlainFile(file).size()) != n)
                     c.report(file, 0, "is not as long as the contents tree");
             } catch (const AppError& e) {
-                c.report(file, 0, text::toUtf8(e.message()));
+                c.reportError(file, e);
             }
         }
     }
@@ -165,7 +171,7 @@ void checkPickerSources(Checker& c) {
             if (lines.empty() || lines[0].size() != 1 || lines[0][0] < '1' || lines[0][0] > '6')
                 c.report(structure(file), 1, "first line is not a number of picture tabs 1 to 6");
         } catch (const AppError& e) {
-            c.report(structure(file), 0, text::toUtf8(e.message()));
+            c.reportError(structure(file), e);
         }
     }
 }
@@ -267,7 +273,7 @@ std::vector<CheckProblem> CheckCatalog(const fs::path& appDir) {
     try {
         c.store.setTree(c.store.LoadTreeFile("Structure\\FileTreeView"));
     } catch (const AppError& e) {
-        c.report("Structure\\FileTreeView", 0, text::toUtf8(e.message()));
+        c.reportError("Structure\\FileTreeView", e);
         return c.problems;
     }
     check::loadLists(c);

@@ -21,6 +21,8 @@ class Checker {
 
     // relative: backslash-separated Windows-1251 catalog path. Texts of problems are UTF-8.
     void report(const std::string& relative, int line, const std::string& what);
+    // A file that could not be read, at the line its error names (0 for the file as a whole).
+    void reportError(const std::string& relative, const AppError& error);
     // Reports a missing file once, with the first reason that needed it.
     bool requireFile(const std::string& relative, const std::string& neededBy);
     bool fileExists(const std::string& relative);

@@ -14,7 +14,6 @@ size_t leadingIndent(std::string_view line) {
     return n;
 }
 
-
 // Calls visit(line) for every line of a list file, without copying.
 template <typename Visit>
 void forEachLine(std::string_view bytes, Visit&& visit) {
@@ -44,9 +43,10 @@ void readTree(std::string_view bytes, const std::string& fileName, Emit&& emit) 
         const int level = static_cast<int>(indent);
         // The first line is a top-level node whatever its indent; later lines may deepen by one level only.
         if (lineNumber > 1 && level > previousLevel + 1) {
-            throw FileError(w("Неверный уровень ") + std::to_string(level) + w(" в строке ") +
-                            std::to_string(lineNumber) + w(" файла \"") + fileName + "\": \"" +
-                            std::string(line.substr(indent)) + "\"");
+            throw TreeLevelError(w("Неверный уровень ") + std::to_string(level) + w(" в строке ") +
+                                     std::to_string(lineNumber) + w(" файла \"") + fileName + "\": \"" +
+                                     std::string(line.substr(indent)) + "\"",
+                                 lineNumber);
         }
         const int actual = lineNumber == 1 ? 0 : level;
         emit(actual, line.substr(indent));
@@ -71,7 +71,9 @@ std::vector<std::string> parsePlainList(std::string_view bytes) {
 std::vector<TreeLine> parseTreeList(std::string_view bytes, const std::string& fileName) {
     std::vector<TreeLine> lines;
     lines.reserve(expectedLines(bytes));
-    readTree(bytes, fileName, [&](int level, std::string_view text) { lines.push_back({level, std::string(text)}); });
+    readTree(bytes, fileName, [&](int level, std::string_view text) {
+        lines.push_back({level, std::string(text)});
+    });
     return lines;
 }
 
