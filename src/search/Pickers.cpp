@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/Collation.h"
 #include "text/Cp1251.h"
 #include "text/Errors.h"
 
@@ -22,10 +23,11 @@ Picker buildPicker(const std::vector<std::string>& source, const std::vector<std
         if (!units[i].empty()) picker.items.push_back(source[i]);
     }
     // A stable sort places every entry exactly where inserting it at its sorted place, after equals, would.
-    // Keys are folded once; std::string compares bytes as unsigned, so the code page's letter order holds.
+    // Keys are made once; their bytes compare in the order users read the entries.
     std::vector<std::pair<std::string, size_t>> keys;
     keys.reserve(picker.items.size());
-    for (size_t k = 0; k < picker.items.size(); ++k) keys.emplace_back(text::foldCase(picker.items[k]), k);
+    for (size_t k = 0; k < picker.items.size(); ++k)
+        keys.emplace_back(text::collationKey(picker.items[k]), k);
     std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<std::string> sorted;
     sorted.reserve(keys.size());

@@ -1,0 +1,69 @@
+#include "text/Collation.h"
+
+#include <array>
+
+#include "text/Cp1251.h"
+
+namespace brenvoll::text {
+
+namespace {
+
+// The Cyrillic letters of the code page in reading order, lower case; "ё" has no place of its own.
+constexpr std::string_view kCyrillicOrder = "абвгґѓдђеєжзѕиіїйјкќлљмнњопрстћуўфхцчџшщъыьэюя";
+
+struct Table {
+    std::array<unsigned char, 256> primary{};
+    std::array<bool, 256> yo{};
+};
+
+// Primary weights start at 1, so the 0 that ends the primary part of a key puts a shorter text first.
+Table makeTable() {
+    Table table;
+    const std::string cyrillic = w(kCyrillicOrder);
+    const char yo = w("ё")[0];
+    auto letterPlace = [&](int b) { return cyrillic.find(foldCase(static_cast<char>(b))); };
+    auto isLetterOrDigit = [&](int b) {
+        return (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') ||
+               letterPlace(b) != std::string::npos || foldCase(static_cast<char>(b)) == yo;
+    };
+    unsigned char next = 1;
+    for (int b = 0; b < 256; ++b)
+        if (!isLetterOrDigit(b)) table.primary[static_cast<size_t>(b)] = next++;
+    for (int b = '0'; b <= '9'; ++b) table.primary[static_cast<size_t>(b)] = next++;
+    for (int b = 'a'; b <= 'z'; ++b) {
+        table.primary[static_cast<size_t>(b)] = next;
+        table.primary[static_cast<size_t>(b - 'a' + 'A')] = next++;
+    }
+    for (int b = 128; b < 256; ++b) {
+        const size_t place = letterPlace(b);
+        if (place != std::string::npos)
+            table.primary[static_cast<size_t>(b)] = static_cast<unsigned char>(next + place);
+    }
+    const unsigned char ye = table.primary[static_cast<unsigned char>(w("е")[0])];
+    for (int b = 128; b < 256; ++b) {
+        if (foldCase(static_cast<char>(b)) != yo) continue;
+        table.primary[static_cast<size_t>(b)] = ye;
+        table.yo[static_cast<size_t>(b)] = true;
+    }
+    return table;
+}
+
+const Table& table() {
+    static const Table built = makeTable();
+    return built;
+}
+
+}  // namespace
+
+std::string collationKey(std::string_view cp1251) {
+    const Table& t = table();
+    std::string key;
+    key.reserve(cp1251.size() * 2 + 1);
+    for (char c : cp1251) key += static_cast<char>(t.primary[static_cast<unsigned char>(c)]);
+    // Texts that read alike but for "е" and "ё": the one with "е" at the first difference comes first.
+    key += '\0';
+    for (char c : cp1251) key += t.yo[static_cast<unsigned char>(c)] ? '\2' : '\1';
+    return key;
+}
+
+}  // namespace brenvoll::text

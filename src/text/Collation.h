@@ -1,0 +1,15 @@
+#pragma once
+// The order in which the program's users read a list: the Russian alphabet, letter case ignored.
+#include <string>
+#include <string_view>
+
+namespace brenvoll::text {
+
+// A key whose byte order is the reading order of the Windows-1251 text: blanks and punctuation first (in
+// code-page order), then digits, then Latin letters, then Cyrillic letters in the alphabet's order. Letter
+// case is ignored; "ё" reads as "е" and follows it only where the texts are otherwise equal; the Cyrillic
+// letters of other languages follow the Russian letter they are built on. Equal keys mean the texts read the
+// same.
+std::string collationKey(std::string_view cp1251);
+
+}  // namespace brenvoll::text
