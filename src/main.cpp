@@ -1,20 +1,120 @@
 // Brenvoll: the catalog, the project and the route wizard for a manufacturer's cable-support products.
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
+#include <QIcon>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 
+#include "app/AppFolder.h"
 #include "app/ui/QtPrompter.h"
 #include "app/ui/StartUp.h"
 #include "app/ui/TMainForm.h"
 #include "excel/ui/SpreadsheetFactory.h"
+#include "text/Cp1251.h"
+#include "text/Errors.h"
+
+namespace {
+
+namespace app = brenvoll::app;
+
+struct CommandLine {
+    std::optional<std::filesystem::path> appDir;
+    bool setupOnly = false;
+};
+
+void describeProgram() {
+    QCoreApplication::setApplicationName(QStringLiteral("brenvoll"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BRENVOLL_VERSION));
+}
+
+// --help and --version end the program here, as does a wrong option (with exit status 2).
+CommandLine readCommandLine(const QCoreApplication& application) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Catalog of cable-support products, projects (bills of materials) and cable route calculation.\n"
+        "Without --app-dir the catalog 0_TELVA and the folder Projects are taken from the program's folder;\n"
+        "an installed program keeps them in $XDG_DATA_HOME/brenvoll (~/.local/share/brenvoll), where the\n"
+        "first start links 0_TELVA to the packaged demo catalog."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption appDir(QStringLiteral("app-dir"),
+                                    QStringLiteral("The folder that holds 0_TELVA and Projects."),
+                                    QStringLiteral("DIR"));
+    const QCommandLineOption setupOnly(
+        QStringLiteral("setup-only"),
+        QStringLiteral("Set up the app folder as the first start does, print its "
+                       "path and end without opening a window."));
+    parser.addOption(appDir);
+    parser.addOption(setupOnly);
+    if (!parser.parse(application.arguments())) {
+        std::fprintf(stderr, "brenvoll: %s\n", qPrintable(parser.errorText()));
+        std::exit(2);
+    }
+    if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+    if (!parser.positionalArguments().isEmpty()) {
+        std::fprintf(stderr, "brenvoll: unexpected argument %s\n",
+                     qPrintable(parser.positionalArguments().first()));
+        std::exit(2);
+    }
+    CommandLine line;
+    if (parser.isSet(appDir)) line.appDir = parser.value(appDir).toStdString();
+    line.setupOnly = parser.isSet(setupOnly);
+    return line;
+}
+
+std::string environmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The folders of this run; an installed program's own folder is set up first.
+app::StartFolders prepareFolders(const CommandLine& line) {
+    const std::filesystem::path exeDir = QCoreApplication::applicationDirPath().toStdString();
+    const auto folders = app::chooseFolders(exeDir, line.appDir, QDir::currentPath().toStdString(),
+                                            {environmentValue("XDG_DATA_HOME"), environmentValue("HOME")});
+    if (folders.userAppDir) app::prepareUserAppDir(folders.appDir, app::packagedCatalog(exeDir));
+    return folders;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
+    // The command line and the app folder need no screen.
+    std::optional<app::StartFolders> folders;
+    std::string folderError;
+    {
+        QCoreApplication core(argc, argv);
+        describeProgram();
+        const CommandLine line = readCommandLine(core);
+        try {
+            folders = prepareFolders(line);
+        } catch (const std::exception& e) {
+            folderError = e.what();
+        }
+        if (line.setupOnly) {
+            if (!folders) {
+                std::fprintf(stderr, "brenvoll: %s\n", brenvoll::text::toUtf8(folderError).c_str());
+                return 1;
+            }
+            std::printf("%s\n", folders->appDir.c_str());
+            return 0;
+        }
+    }
+
     QApplication application(argc, argv);
+    describeProgram();
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.brenvoll.Brenvoll"));
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.brenvoll.Brenvoll")));
     brenvoll::ui::QtPrompter prompter;
     brenvoll::ui::SleepPause pause;
     try {
+        if (!folders) throw brenvoll::AppError(folderError);
         brenvoll::ui::StartOptions options;
-        options.appDir = QCoreApplication::applicationDirPath().toStdString();
-        options.cwd = QDir::currentPath().toStdString();
+        options.appDir = folders->appDir;
+        options.cwd = folders->cwd;
         options.prompter = &prompter;
         options.pause = &pause;
         options.makeSpreadsheet = brenvoll::ui::realSpreadsheetFactory();
