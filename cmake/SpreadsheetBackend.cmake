@@ -103,7 +103,7 @@ if(LO_TEST_SOURCES)
   add_executable(brenvoll_lo_tests ${LO_TEST_SOURCES})
   target_link_libraries(brenvoll_lo_tests PRIVATE brenvoll_lo_test_support GTest::gtest GTest::gtest_main)
   target_compile_definitions(brenvoll_lo_tests PRIVATE
-    BRENVOLL_WORKBOOKS_DIR="${CMAKE_CURRENT_LIST_DIR}/../data/catalog/workbooks")
+    BRENVOLL_WORKBOOKS_DIR="${CMAKE_BINARY_DIR}/workbooks")
   set_target_properties(brenvoll_lo_tests PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
   enable_testing()
   add_test(NAME brenvoll_lo_tests COMMAND brenvoll_lo_tests)

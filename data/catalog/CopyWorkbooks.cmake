@@ -1,4 +1,5 @@
-# Copies the Excel template and reference workbooks into the catalog folder; missing ones are skipped.
+# Copies the export template and the reference workbooks of SRC into the catalog folder DST; missing ones are
+# skipped (the program then reports the missing file when it is asked for).
 if(EXISTS ${SRC}/Spec.xlt)
   file(COPY ${SRC}/Spec.xlt DESTINATION ${DST}/BLANK)
 endif()

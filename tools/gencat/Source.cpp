@@ -22,9 +22,9 @@ struct Word {
     std::string key;   // empty for a plain word
 };
 
-const std::set<std::string> kProductKeys = {"code1",  "unit",    "weight", "length", "price",   "vid",
-                                            "volume", "kind",    "type",   "build",  "role",    "kit",
-                                            "hanger", "variant", "fixkey", "logic2", "pictures"};
+const std::set<std::string> kProductKeys = {"code1",  "unit",    "weight", "length", "price",    "vid",
+                                            "volume", "kind",    "type",   "build",  "role",     "kit",
+                                            "hanger", "variant", "fixkey", "logic2", "pictures", "load"};
 const std::set<std::string> kHeadingKeys = {"pictures", "code", "code1"};
 
 struct Frame {

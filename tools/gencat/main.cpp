@@ -9,6 +9,7 @@
 #include "Sketches.h"
 #include "Source.h"
 #include "Synthetic.h"
+#include "Workbooks.h"
 #include "Writer.h"
 #include "text/Cp1251.h"
 
@@ -18,7 +19,8 @@ namespace {
 
 int usage() {
     std::cerr << "usage: brenvoll-gencat SOURCE OUT_APP_DIR [--overlay DIR]... [--remove RELPATH]...\n"
-                 "       brenvoll-gencat --synthetic N OUT_APP_DIR\n";
+                 "       brenvoll-gencat --synthetic N OUT_APP_DIR\n"
+                 "       brenvoll-gencat --workbooks SOURCE OUT_DIR\n";
     return 2;
 }
 
@@ -59,6 +61,11 @@ int main(int argc, char** argv) {
         if (!args.empty() && args[0] == "--synthetic") {
             if (args.size() != 3) return usage();
             gencat::writeCatalog(gencat::syntheticSource(std::stoi(args[1])), args[2], renderer);
+            return 0;
+        }
+        if (!args.empty() && args[0] == "--workbooks") {
+            if (args.size() != 3) return usage();
+            gencat::writeWorkbooks(gencat::referenceWorkbooks(gencat::readSource(args[1])), args[2]);
             return 0;
         }
         if (args.size() < 2) return usage();
