@@ -42,8 +42,14 @@ std::string paragraphs(const std::string& text) {
     return out;
 }
 
+// Whole numbers go in as numbers, so the office can sum and sort them.
+bool isWholeNumber(const std::string& text) {
+    return !text.empty() && text.size() < 10 && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
 std::string cell(const std::string& style, const std::string& text, size_t span = 1) {
-    std::string out = "<table:table-cell table:style-name=\"" + style + "\" office:value-type=\"string\"";
+    std::string out = "<table:table-cell table:style-name=\"" + style + "\" office:value-type=";
+    out += isWholeNumber(text) ? "\"float\" office:value=\"" + text + "\"" : std::string("\"string\"");
     if (span > 1) out += " table:number-columns-spanned=\"" + std::to_string(span) + "\"";
     out += ">" + paragraphs(text) + "</table:table-cell>";
     if (span > 1)
