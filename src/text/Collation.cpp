@@ -57,12 +57,15 @@ const Table& table() {
 
 std::string collationKey(std::string_view cp1251) {
     const Table& t = table();
-    std::string key;
-    key.reserve(cp1251.size() * 2 + 1);
-    for (char c : cp1251) key += static_cast<char>(t.primary[static_cast<unsigned char>(c)]);
-    // Texts that read alike but for "е" and "ё": the one with "е" at the first difference comes first.
-    key += '\0';
-    for (char c : cp1251) key += t.yo[static_cast<unsigned char>(c)] ? '\2' : '\1';
+    const size_t n = cp1251.size();
+    // Written in place, not appended: start-up makes a key for each of tens of thousands of picker entries.
+    std::string key(n * 2 + 1, '\0');
+    for (size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(cp1251[i]);
+        key[i] = static_cast<char>(t.primary[c]);
+        // Texts that read alike but for "е" and "ё": the one with "е" at the first difference comes first.
+        key[n + 1 + i] = t.yo[c] ? '\2' : '\1';
+    }
     return key;
 }
 
