@@ -1,19 +1,15 @@
 #include "excel/Export.h"
 
+#include "excel/SheetCells.h"
 #include "store/HostFiles.h"
+#include "text/Cp1251.h"
 
 namespace brenvoll::excel {
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kCommentCode = "--------";
-constexpr int kFirstRow = 2;
 constexpr int kCentred = -4108;
-
-bool isVirtual(const std::string& code) {
-    return code.compare(0, 4, "virt") == 0;
-}
 
 // Lets the application go on every way out of an action; on the error path the first error is the one
 // the user must see, so a second one from letting go is dropped.
@@ -38,7 +34,13 @@ class ReleaseOnExit {
 };
 
 void openVisible(Spreadsheet& sheet, const fs::path& file) {
-    sheet.createApplication();
+    try {
+        sheet.createApplication();
+    } catch (const SpreadsheetUnavailable&) {
+        throw;
+    } catch (const SpreadsheetError& e) {
+        throw SpreadsheetUnavailable(e.message());
+    }
     sheet.openWorkbook(file);
     sheet.setVisible(true);
 }
@@ -57,29 +59,26 @@ void exportProject(Spreadsheet& sheet, const fs::path& cwd, const std::vector<Ex
     ReleaseOnExit guard(sheet);
     openVisible(sheet, templatePath(cwd));
 
-    int r = kFirstRow;
-    int position = 1;
-    for (const ExportRow& row : rows) {
-        if (row.code == kCommentCode) {
-            sheet.setCellValue(r, 4, row.name);
-            ++r;
-            continue;
+    for (const SheetRow& row : sheetRows(rows)) {
+        for (const SheetCell& cell : row.cells) {
+            // A text cell before the value, so a second code keeps its leading zeros.
+            if (cell.kind == CellKind::TextCell) sheet.setCellNumberFormat(row.row, cell.column, "@");
+            sheet.setCellValue(row.row, cell.column, cell.text);
         }
-        if (isVirtual(row.code)) continue;
-        sheet.setCellValue(r, 1, std::to_string(position));
-        // A text cell before the value, so a second code keeps its leading zeros.
-        sheet.setCellNumberFormat(r, 2, "@");
-        sheet.setCellValue(r, 2, row.code1);
-        sheet.setCellValue(r, 3, row.code);
-        sheet.setCellValue(r, 4, row.name);
-        sheet.setCellValue(r, 5, row.unit);
-        sheet.setCellValue(r, 6, row.quantity);
-        sheet.setCellValue(r, 7, row.note);
-        ++r;
-        ++position;
     }
     sheet.setRangeHorizontalAlignment("B2", "B1000", kCentred);
     guard.release();
+}
+
+void exportOrOfferFile(Prompter& prompter, const std::function<void()>& exportAction,
+                       const std::function<void()>& saveToFile) {
+    try {
+        exportAction();
+    } catch (const SpreadsheetUnavailable& e) {
+        std::string offer = e.message();
+        if (!offer.empty()) offer += offer.back() == '.' ? " " : ". ";
+        if (prompter.ask(offer + text::w("Сохранить в файл .xlsx?"))) saveToFile();
+    }
 }
 
 void openReferenceTable(Spreadsheet& sheet, const fs::path& cwd, const std::string& fileName) {

@@ -1,11 +1,13 @@
 #pragma once
 // Handing the project to the spreadsheet application, and opening the reference workbooks.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "excel/ExportRows.h"
 #include "excel/Spreadsheet.h"
+#include "ports/Ports.h"
 
 namespace brenvoll::excel {
 
@@ -16,8 +18,15 @@ inline constexpr const char* kHangingTable = "Podves.xls";         // But_Open_4
 inline constexpr const char* kLoadTable = "Nagruzki.xls";          // RzToolButton36
 
 // A new visible workbook from cwd/0_TELVA/BLANK/Spec.xlt, one sheet row per written project row from row 2.
-// Throws SpreadsheetError (nothing written when the application or the template is missing).
+// Throws SpreadsheetError (nothing written when the application or the template is missing), and
+// SpreadsheetUnavailable when the application cannot be started.
 void exportProject(Spreadsheet& sheet, const std::filesystem::path& cwd, const std::vector<ExportRow>& rows);
+
+// "Перевести в Excel" with a way out: exportAction hands the project to the application; when no application
+// can be started (SpreadsheetUnavailable), the error box asks "Сохранить в файл .xlsx?" and saveToFile runs
+// on Yes. Every other error goes on to the caller.
+void exportOrOfferFile(Prompter& prompter, const std::function<void()>& exportAction,
+                       const std::function<void()>& saveToFile);
 
 // cwd/0_TELVA/<fileName> (a host file name, UTF-8) shown in the application. Throws SpreadsheetError.
 void openReferenceTable(Spreadsheet& sheet, const std::filesystem::path& cwd, const std::string& fileName);

@@ -13,6 +13,12 @@ public:
     using AppError::AppError;
 };
 
+// The application is missing or cannot be started; the project can still be saved as an .xlsx file.
+class SpreadsheetUnavailable : public SpreadsheetError {
+public:
+    using SpreadsheetError::SpreadsheetError;
+};
+
 class Spreadsheet {
 public:
     virtual ~Spreadsheet() = default;

@@ -15,9 +15,12 @@ namespace brenvoll::testing {
 // Texts are UTF-8 here; the builder writes them as Windows-1251 like a catalog on disk.
 struct ProductSpec {
     std::string code{};
-    std::string name{};     // the caption, also TV_Name
-    std::string unit{};     // empty for a heading
-    std::string length{};   // TV_Dlina
+    std::string name{};    // the caption, also TV_Name
+    std::string unit{};    // empty for a heading
+    std::string length{};  // TV_Dlina
+    std::string weight{};  // TV_Ves, TV_Prise, TV_Volume: per unit of the product's unit
+    std::string price{};
+    std::string volume{};
     std::string kind{};     // logic columns 21–40
     std::string type{};     // 41–60
     std::string build{};    // 61–80
@@ -79,6 +82,7 @@ class CatalogBuilder {
         if (!appDir_.empty()) std::filesystem::create_directories(appDir_ / "0_TELVA");
         std::vector<text::TreeLine> tree;
         std::vector<std::string> codes, codes1, names, units, lengths, logic, pictures, pictureCounts;
+        std::vector<std::string> weights, prices, volumes;
         for (const auto& p : nodes_) {
             tree.push_back({p.level, text::w(p.name)});
             codes.push_back(p.code);
@@ -86,6 +90,9 @@ class CatalogBuilder {
             names.push_back(text::w(p.name));
             units.push_back(text::w(p.unit));
             lengths.push_back(text::w(p.length));
+            weights.push_back(p.weight);
+            prices.push_back(p.price);
+            volumes.push_back(p.volume);
             logic.push_back(p.unit.empty() ? std::string() : logicRecord(p));
             pictures.push_back(text::w(p.picture));
             pictureCounts.push_back(p.pictureCount);
@@ -96,6 +103,9 @@ class CatalogBuilder {
         catalog.setList(List::TV_Name, names);
         catalog.setList(List::TV_Izm, units);
         catalog.setList(List::TV_Dlina, lengths);
+        catalog.setList(List::TV_Ves, weights);
+        catalog.setList(List::TV_Prise, prices);
+        catalog.setList(List::TV_Volume, volumes);
         catalog.setList(List::TV_Logik1, logic);
         catalog.setList(List::TV_Path_P1, pictures);
         catalog.setList(List::TV_N_Pict, pictureCounts);

@@ -1,0 +1,20 @@
+#pragma once
+// The file dialog of a save: the real one asks the user, tests and the driver answer it themselves.
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace brenvoll {
+
+class FileChooser {
+  public:
+    virtual ~FileChooser() = default;
+    // The file the user chose to save to; none when the dialog was cancelled. Caption and filter are
+    // Windows-1251 (filter as "Книга Excel (*.xlsx)"); suggested is the folder and name offered first. A file
+    // that exists is not asked about here: the caller asks before replacing it.
+    virtual std::optional<std::filesystem::path> chooseSaveFile(std::string_view caption,
+                                                                const std::filesystem::path& suggested,
+                                                                std::string_view filter) = 0;
+};
+
+}  // namespace brenvoll

@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "TempFolder.h"
+#include "XlsxReader.h"
+#include "excel/ReplaceFile.h"
+#include "excel/SheetLayout.h"
+#include "excel/XlsxFile.h"
+#include "text/Cp1251.h"
+#include "text/Errors.h"
+
+namespace brenvoll::excel {
+namespace {
+namespace fs = std::filesystem;
+using testing::XlsxContent;
+
+ExportRow product(std::string code, std::string code1, std::string name, std::string quantity,
+                  std::string note = "") {
+    return {std::move(code), std::move(code1),    text::w(name),
+            text::w("шт"),   std::move(quantity), text::w(note)};
+}
+ExportRow comment(std::string text) {
+    return {"--------", "--------", text::w(text), "----", "--------------", " "};
+}
+
+class XlsxFileTest : public ::testing::Test {
+  protected:
+    XlsxContent saveAndRead(const ExportRows& rows) {
+        const fs::path file = folder_ / "project.xlsx";
+        saveXlsx(rows, file);
+        return testing::readXlsx(file);
+    }
+    std::vector<std::string> leftovers() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_.path()))
+            names.push_back(entry.path().filename());
+        return names;
+    }
+
+    testing::TempFolder folder_{"xlsx"};
+};
+
+// What a row of the sheet holds, as "A=1# B=101 C=…" with # after a number; absent cells are left out.
+std::string rowOf(const XlsxContent& sheet, int row) {
+    std::string line;
+    for (char column = 'A'; column <= 'G'; ++column) {
+        const std::string ref = std::string(1, column) + std::to_string(row);
+        const auto* cell = sheet.cell(ref);
+        if (!cell) continue;
+        if (!line.empty()) line += " ";
+        line += std::string(1, column) + "=" + cell->value + (cell->number ? "#" : "");
+    }
+    return line;
+}
+
+TEST_F(XlsxFileTest, HoldsTheExportsCellsWithNumbersWhereTheyAreNumbers) {
+    struct Case {
+        const char* name;
+        ExportRows rows;
+        std::vector<std::string> sheetRows;  // from row 2
+    };
+    const std::vector<Case> cases = {
+        {"three products: numbered 1 to 3, whole and decimal quantities",
+         {product("PLN-50.50", "511050", "Лоток прокатный", "12", "у окна"),
+          product("KPL-50", "516050", "Крышка", "7,5"), product("ZARN", "526100", "Анкер", "4")},
+         {"A=1# B=511050 C=PLN-50.50 D=Лоток прокатный E=шт F=12# G=у окна",
+          "A=2# B=516050 C=KPL-50 D=Крышка E=шт F=7.5#", "A=3# B=526100 C=ZARN D=Анкер E=шт F=4#"}},
+        {"product, comment, product: the comment in D only, unnumbered",
+         {product("PLN-50.50", "511050", "Лоток", "1"), comment("Этаж 2, секция Б"),
+          product("KPL-50", "516050", "Крышка", "2")},
+         {"A=1# B=511050 C=PLN-50.50 D=Лоток E=шт F=1#", "D=Этаж 2, секция Б",
+          "A=2# B=516050 C=KPL-50 D=Крышка E=шт F=2#"}},
+        {"a virtual row takes no row",
+         {product("PLN-50.50", "511050", "Лоток", "1"), product("virt_01", "99", "Угол", "1"),
+          product("KPL-50", "516050", "Крышка", "2")},
+         {"A=1# B=511050 C=PLN-50.50 D=Лоток E=шт F=1#", "A=2# B=516050 C=KPL-50 D=Крышка E=шт F=2#"}},
+        {"second code 007 and a numeric code stay text; a quantity that is no number stays text",
+         {product("0012", "007", "Лоток", "7.5")},
+         {"A=1# B=007 C=0012 D=Лоток E=шт F=7.5"}},
+        {"empty project: the header row only", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const XlsxContent sheet = saveAndRead(c.rows);
+        for (size_t i = 0; i < c.sheetRows.size(); ++i)
+            EXPECT_EQ(rowOf(sheet, static_cast<int>(i) + 2), c.sheetRows[i]) << "sheet row " << i + 2;
+        EXPECT_EQ(rowOf(sheet, static_cast<int>(c.sheetRows.size()) + 2), "") << "nothing after the last row";
+    }
+}
+
+TEST_F(XlsxFileTest, HeaderWidthsAndTheSecondCodeColumnComeFromTheTemplate) {
+    const XlsxContent sheet = saveAndRead({product("PLN-50.50", "007", "Лоток", "1")});
+    const SheetLayout& layout = specLayout();
+    EXPECT_EQ(sheet.sheetName, layout.sheetName);
+    ASSERT_EQ(layout.columns.size(), 7u);
+    EXPECT_EQ(layout.columns[0].caption, "№ п/п") << "the template's first caption, Cyrillic and all";
+    for (size_t c = 0; c < layout.columns.size(); ++c) {
+        const std::string ref = std::string(1, static_cast<char>('A' + c)) + "1";
+        SCOPED_TRACE(ref);
+        EXPECT_EQ(sheet.cell(ref)->value, layout.columns[c].caption);
+        // Wider template columns are wider sheet columns, in the template's proportions.
+        EXPECT_NEAR(sheet.widths.at(static_cast<int>(c) + 1) / sheet.widths.at(4),
+                    layout.columns[c].widthCm / layout.columns[3].widthCm, 0.1);
+    }
+    EXPECT_EQ(sheet.styleOf("B2").numberFormat, 49) << "second code as a text cell";
+    EXPECT_EQ(sheet.styleOf("B2").horizontal, "center") << "column B centred";
+    EXPECT_EQ(sheet.styleOf("C2").numberFormat, 0);
+}
+
+TEST_F(XlsxFileTest, RowsBeyondAThousandAreWrittenAndCentredAlike) {
+    ExportRows rows;
+    for (int i = 0; i < 1500; ++i)
+        rows.push_back(product("C" + std::to_string(i), "0" + std::to_string(i), "Лоток", "1"));
+    const XlsxContent sheet = saveAndRead(rows);
+    EXPECT_EQ(rowOf(sheet, 1501), "A=1500# B=01499 C=C1499 D=Лоток E=шт F=1#");
+    EXPECT_EQ(sheet.styleOf("B1501").horizontal, "center");
+    EXPECT_EQ(sheet.styleOf("B1501").numberFormat, 49);
+}
+
+TEST_F(XlsxFileTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
+    const fs::path file = folder_ / "project.xlsx";
+    std::ofstream(file) << "old";
+    EXPECT_THROW(replaceFile(file,
+                             [](const fs::path& temporary) {
+                                 std::ofstream(temporary) << "half";
+                                 throw FileError("disk full");
+                             }),
+                 FileError);
+    EXPECT_EQ(leftovers(), std::vector<std::string>{"project.xlsx"});
+    std::ifstream in(file);
+    std::string kept;
+    std::getline(in, kept);
+    EXPECT_EQ(kept, "old");
+
+    try {
+        saveXlsx({product("PLN-50.50", "1", "Лоток", "1")}, folder_ / "no such folder" / "project.xlsx");
+        ADD_FAILURE() << "a file in a missing folder was reported written";
+    } catch (const FileError& e) {
+        EXPECT_NE(text::toUtf8(e.message()).find("no such folder/project.xlsx"), std::string::npos)
+            << text::toUtf8(e.message());
+    }
+
+    saveXlsx({product("PLN-50.50", "1", "Лоток", "1")}, file);
+    EXPECT_EQ(testing::readXlsx(file).cell("C2")->value, "PLN-50.50") << "the old file replaced";
+    EXPECT_EQ(leftovers(), std::vector<std::string>{"project.xlsx"});
+}
+
+}  // namespace
+}  // namespace brenvoll::excel
