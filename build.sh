@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core fonts-liberation2 libreoffice-calc libreoffice-dev libreoffice-dev-common
-          libxlsxwriter-dev poppler-utils unzip)
+          file lintian desktop-file-utils appstream librsvg2-bin libxlsxwriter-dev poppler-utils unzip)
 
 install_packages() {
     local missing=()
@@ -40,6 +40,8 @@ case "${1:-}" in
         export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
         chmod 700 "$XDG_RUNTIME_DIR"
         ctest --test-dir build --output-on-failure -j2
+        # The Debian package: built, checked by lintian and the validators, unpacked and started once.
+        packaging/check-package.sh build
         ;;
     *)
         echo "usage: $0 run|test" >&2
