@@ -29,7 +29,7 @@ void describeProgram() {
     QCoreApplication::setApplicationVersion(QStringLiteral(BRENVOLL_VERSION));
 }
 
-// --help and --version end the program here, as does a wrong option (with exit status 2).
+// --help and --version end the program here, as does a wrong option or argument (with exit status 1).
 CommandLine readCommandLine(const QCoreApplication& application) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -48,16 +48,11 @@ CommandLine readCommandLine(const QCoreApplication& application) {
                        "path and end without opening a window."));
     parser.addOption(appDir);
     parser.addOption(setupOnly);
-    if (!parser.parse(application.arguments())) {
-        std::fprintf(stderr, "brenvoll: %s\n", qPrintable(parser.errorText()));
-        std::exit(2);
-    }
-    if (parser.isSet(QStringLiteral("help"))) parser.showHelp(0);
-    if (parser.isSet(QStringLiteral("version"))) parser.showVersion();
+    parser.process(application);
     if (!parser.positionalArguments().isEmpty()) {
         std::fprintf(stderr, "brenvoll: unexpected argument %s\n",
                      qPrintable(parser.positionalArguments().first()));
-        std::exit(2);
+        std::exit(1);
     }
     CommandLine line;
     if (parser.isSet(appDir)) line.appDir = parser.value(appDir).toStdString();
