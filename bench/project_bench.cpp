@@ -74,10 +74,11 @@ ProjectLists bigProject() {
             continue;
         }
         const int k = product(random);
-        const std::string& unit = c.Entry(store::List::TV_Izm, k);
+        const std::string unit(c.Entry(store::List::TV_Izm, k));
         const std::string q = std::to_string(1 + r % 9);
-        p.append(Row{composeDisplayLine(codeOf(k), c.caption(k), q, unit), codeOf(k), "1", c.caption(k), q,
-                     unit, std::to_string(k), ""});
+        const std::string name(c.caption(k));
+        p.append(Row{composeDisplayLine(codeOf(k), name, q, unit), codeOf(k), "1", name, q, unit,
+                     std::to_string(k), ""});
     }
     return p;
 }
@@ -102,9 +103,13 @@ void BM_AddMergeWithDuplicateCheck(benchmark::State& state) {
     p.append(Row{"", codeOf(kProducts - 1), "", "x", "1", text::w("Шт"), "0", ""});
     testing::QuietPrompter yes;
     const int k = kProducts - 1;
-    const CardFields card{
-        codeOf(k), "1", catalog().caption(k), catalog().Entry(store::List::TV_Izm, k), std::to_string(k),
-        "3",       ""};
+    const CardFields card{codeOf(k),
+                          "1",
+                          std::string(catalog().caption(k)),
+                          std::string(catalog().Entry(store::List::TV_Izm, k)),
+                          std::to_string(k),
+                          "3",
+                          ""};
     p.rowsWithCode("");  // the index exists after the project was built
     for (auto _ : state) benchmark::DoNotOptimize(addFromCard(p, catalog(), card, yes));
 }

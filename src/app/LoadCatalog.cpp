@@ -10,25 +10,29 @@ namespace {
 using store::List;
 using text::w;
 
-std::string structureFile(const char* name) { return std::string("Structure\\") + name; }
+std::string structureFile(const char* name) {
+    return std::string("Structure\\") + name;
+}
 
 void readTreeList(store::CatalogStore& store, List list, const char* file) {
-    store.setList(list, store.loadTreeTexts(structureFile(file)));
+    store.setList(list, store.readTreeList(structureFile(file)));
 }
 
 // "1" … "6" from the first line of a settings file; none for any other line.
 std::optional<int> pictureTabCount(store::CatalogStore& store, const char* file) {
-    const auto lines = store.LoadPlainFile(structureFile(file));
+    const auto lines = store.readPlainList(structureFile(file));
     if (lines.empty())
-        throw FileError(w("Файл \"") + store.CatalogPath(structureFile(file)) + w("\" не содержит ни одной строки"));
-    const std::string& first = lines.front();
+        throw FileError(w("Файл \"") + store.CatalogPath(structureFile(file)) +
+                        w("\" не содержит ни одной строки"));
+    const std::string_view first = lines[0];
     if (first.size() == 1 && first[0] >= '1' && first[0] <= '6') return first[0] - '0';
     return std::nullopt;
 }
 
 }  // namespace
 
-LoadResult LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, ProgressSink& progress, Pause& pause) {
+LoadResult LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, ProgressSink& progress,
+                       Pause& pause) {
     LoadResult result;
     // Without the folder every file would fail one by one; name the folder itself.
     std::error_code ec;
@@ -39,7 +43,9 @@ LoadResult LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, Pro
     progress.step();
     progress.status(w("Загрузка структуры каталога......."));
     progress.step();
-    store.setTree(store.LoadTreeFile(structureFile("FileTreeView")));
+    std::vector<int> levels;
+    auto captions = store.readTreeList(structureFile("FileTreeView"), &levels);
+    store.setTree(std::move(captions), levels);
     pause.sleepMs(200);
 
     progress.status(w("Загрузка файла кодов продуктов........"));
@@ -88,9 +94,9 @@ LoadResult LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, Pro
     readTreeList(store, List::TV_Logik1, "FileTVL1");
     readTreeList(store, List::TV_Logik2, "FileTVL2");
 
-    store.setList(List::ComBoxCod0, store.LoadPlainFile(structureFile("FileKod")));
+    store.setList(List::ComBoxCod0, store.readPlainList(structureFile("FileKod")));
     pickers.codes = search::buildPicker(store.list(List::ComBoxCod0), store.list(List::TV_Izm), 115);
-    store.setList(List::ComBoxName0, store.LoadPlainFile(structureFile("FileName")));
+    store.setList(List::ComBoxName0, store.readPlainList(structureFile("FileName")));
     pickers.names = search::buildPicker(store.list(List::ComBoxName0), store.list(List::TV_Izm), 45);
     pause.sleepMs(200);
 
@@ -99,8 +105,9 @@ LoadResult LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, Pro
     readTreeList(store, List::TV_N_Pict, "FileTVNPict");
 
     static constexpr const char* kAuthoringFiles[12] = {
-        "FileText.txt",  "FilePicture.txt",  "FileText2.txt", "FilePicture2.txt", "FileText3.txt", "FilePicture3.txt",
-        "FileText4.txt", "FilePicture4.txt", "FileText5.txt", "FilePicture5.txt", "FileText6.txt", "FilePicture6.txt"};
+        "FileText.txt",  "FilePicture.txt",  "FileText2.txt", "FilePicture2.txt",
+        "FileText3.txt", "FilePicture3.txt", "FileText4.txt", "FilePicture4.txt",
+        "FileText5.txt", "FilePicture5.txt", "FileText6.txt", "FilePicture6.txt"};
     for (int k = 0; k < 12; ++k) store.setAuthoringFile(k, store.readFile(structureFile(kAuthoringFiles[k])));
     return result;
 }

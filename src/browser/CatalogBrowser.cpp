@@ -20,10 +20,10 @@ void Browser::ShowNode(int i, ShowOptions options) {
     // The steps run in this order on purpose: when a file fails, what came before it stays shown.
     card_.addPicture = AddButtonPicture::Normal;
     curAbsIndex_ = i;
-    const std::string& countText = store_.Entry(List::TV_N_Pict, i);
+    const std::string countText(store_.Entry(List::TV_N_Pict, i));
     text::parseWhole(countText);  // the count must be an integer; only its text decides the tabs below
 
-    const std::string& unit = store_.Entry(List::TV_Izm, i);
+    const std::string unit(store_.Entry(List::TV_Izm, i));
     card_.controls.setText("Label_EdIzm", unit);
     card_.Label_AbsIndex = std::to_string(i);
     card_.setUnitField(unit);
@@ -31,20 +31,20 @@ void Browser::ShowNode(int i, ShowOptions options) {
 
     controls::ControlStates& shown = card_.controls;
     if (!unit.empty() || options.cardFilledForHeading) {
-        shown.setText("Label_Cod",
-                      options.articleCode ? *options.articleCode : store_.Entry(List::TV_Cod, i));
-        shown.setText("Label_Cod1", store_.Entry(List::TV_Cod1, i));
-        shown.setText("Label_Name", store_.caption(i));
+        shown.setText("Label_Cod", options.articleCode ? *options.articleCode
+                                                       : std::string(store_.Entry(List::TV_Cod, i)));
+        shown.setText("Label_Cod1", std::string(store_.Entry(List::TV_Cod1, i)));
+        shown.setText("Label_Name", std::string(store_.caption(i)));
     } else {
         for (const char* label : {"Label_Cod", "Label_Cod1", "Label_Name"}) shown.setText(label, "");
     }
 
-    const std::string& text = store_.Entry(textList(0), i);
+    const std::string text(store_.Entry(textList(0), i));
     if (loader_) loader_->loadText(text);
     page_.textFile = text;
     // All six pictures, whatever the count: the slots beyond it name the blank picture.
     for (int k = 0; k < kPictureTabs; ++k) {
-        const std::string& picture = store_.Entry(pictureList(k), i);
+        const std::string picture(store_.Entry(pictureList(k), i));
         if (loader_) loader_->loadPicture(k, picture);
         page_.pictureFiles[static_cast<size_t>(k)] = picture;
     }
@@ -55,7 +55,7 @@ void Browser::ShowNode(int i, ShowOptions options) {
 void Browser::ShowTabText(int tab) {
     if (tab < 0 || tab >= kPictureTabs) return;
     page_.activeTab = tab;
-    const std::string& text = store_.Entry(textList(tab), curAbsIndex_);
+    const std::string text(store_.Entry(textList(tab), curAbsIndex_));
     if (loader_) loader_->loadText(text);
     page_.textFile = text;
 }

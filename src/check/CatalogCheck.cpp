@@ -146,7 +146,7 @@ void checkPickerSources(Checker& c) {
         const bool codes = std::string(file) == "FileKod";
         for (int k = 0; k < std::min(n, static_cast<int>(entries.size())); ++k) {
             if (!c.store.IsProduct(k)) continue;
-            const std::string& expected = codes ? c.code(k) : c.store.caption(k);
+            const std::string expected = codes ? c.code(k) : std::string(c.store.caption(k));
             if (entries[k] != expected)
                 c.report(
                     structure(file), k + 1,
@@ -179,7 +179,7 @@ void checkPickerSources(Checker& c) {
 void checkNodes(Checker& c) {
     const int n = c.store.nodeCount();
     for (int k = 0; k < n; ++k) {
-        const std::string& count = c.store.Entry(List::TV_N_Pict, k);
+        const std::string count(c.store.Entry(List::TV_N_Pict, k));
         if (count.size() != 1 || count[0] < '1' || count[0] > '6')
             c.report(structure("FileTVNPict"), k + 1, "picture count " + q(count) + " is not 1 to 6");
         const std::string logicCode = text::fixedField(c.store.Entry(List::TV_Logik1, k), 1, 20);
@@ -188,7 +188,7 @@ void checkNodes(Checker& c) {
                      "logic code " + q(logicCode) + " differs from the article code " + q(c.code(k)));
         if (c.store.IsProduct(k) && c.store.Entry(List::TV_Name, k) != c.store.caption(k))
             c.report(structure("FileTVName"), k + 1,
-                     "name differs from the caption " + q(c.store.caption(k)));
+                     "name differs from the caption " + q(std::string(c.store.caption(k))));
     }
 }
 
@@ -219,7 +219,7 @@ void checkPages(Checker& c) {
         if (!text && !picture) continue;
         std::set<std::string> reported;
         for (int k = 0; k < n; ++k) {
-            const std::string& path = c.store.Entry(list, k);
+            const std::string path(c.store.Entry(list, k));
             const std::string key = (picture ? "P" : "T") + path;
             auto found = verdicts.find(key);
             if (found == verdicts.end())

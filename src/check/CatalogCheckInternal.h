@@ -32,7 +32,7 @@ class Checker {
     // The product whose logic code (columns 1-20) equals code, last match wins.
     std::optional<int> byLogicCode(const std::string& code) const;
     std::string field(int k, int first, int width) const { return store.LogicField(k, first, width); }
-    std::string code(int k) const { return store.Entry(List::TV_Cod, k); }
+    std::string code(int k) const { return std::string(store.Entry(List::TV_Cod, k)); }
 
     std::unordered_map<std::string, int> lastByLogicCode;
 

@@ -192,7 +192,7 @@ class WizardCheck {
     // The wizard shows a product's first page picture from Pictur0.
     void wizardPicture(int k) {
         if (!picturesDone_.insert(k).second) return;
-        std::string path = c_.store.Entry(List::TV_Path_P1, k);
+        std::string path(c_.store.Entry(List::TV_Path_P1, k));
         const size_t at = path.find("Picture");
         if (at == std::string::npos) {
             c_.report("Structure\\FileTVPP1", k + 1,

@@ -5,20 +5,36 @@
 #include "text/Cp1251.h"
 
 namespace brenvoll::search {
+namespace {
 
-KeywordIndex::KeywordIndex(const std::vector<std::string>& entries) {
+// text::foldCase for every byte, looked up without a call per character.
+const std::array<char, 256>& foldTable() {
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> t{};
+        for (int b = 0; b < 256; ++b) t[static_cast<size_t>(b)] = text::foldCase(static_cast<char>(b));
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+KeywordIndex::KeywordIndex(const store::EntryList& entries) {
     size_t total = 0;
-    for (const auto& e : entries) total += e.size() + 1;
-    folded_.reserve(total);
-    starts_.reserve(entries.size() + 1);
-    for (const auto& e : entries) {
-        starts_.push_back(folded_.size());
+    for (std::string_view e : entries) total += e.size() + 1;
+    // Written in place: the first search press after loading folds a whole area.
+    folded_.resize(total);
+    starts_.reserve(entries.size());
+    char* out = folded_.data();
+    const auto& fold = foldTable();
+    for (std::string_view e : entries) {
+        starts_.push_back(static_cast<size_t>(out - folded_.data()));
         for (char c : e) {
-            const char f = text::foldCase(c);
-            folded_ += f;
+            const char f = fold[static_cast<unsigned char>(c)];
+            *out++ = f;
             ++letterCounts_[static_cast<unsigned char>(f)];
         }
-        folded_ += '\n';
+        *out++ = '\n';
     }
 }
 

@@ -7,11 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "store/EntryList.h"
+
 namespace brenvoll::search {
 
 class KeywordIndex {
   public:
-    explicit KeywordIndex(const std::vector<std::string>& entries);
+    explicit KeywordIndex(const store::EntryList& entries);
 
     // A keyword prepared for the scans of one search press.
     class Keyword {

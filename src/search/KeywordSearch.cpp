@@ -76,7 +76,7 @@ void Search::SearchKeyword() {
         listHits();
 }
 
-const std::vector<std::string>& Search::areaList(Area area) const {
+const store::EntryList& Search::areaList(Area area) const {
     switch (area) {
         case Area::Code:
             return store_.list(List::TV_Cod);
@@ -131,16 +131,16 @@ void Search::listHits() {
     const std::string& metres = store::unitMetres();
     for (auto k = entries.nextContaining(0, keyword); k; k = entries.nextContaining(*k + 1, keyword)) {
         const int hit = static_cast<int>(*k);
-        const std::string& unit = store_.Entry(List::TV_Izm, hit);
+        const std::string_view unit = store_.Entry(List::TV_Izm, hit);
         if (unit != pieces && unit != metres) continue;
-        const std::string& name = store_.Entry(List::TV_Name, hit);
-        const std::string& code = store_.Entry(List::TV_Cod, hit);
+        const std::string_view name = store_.Entry(List::TV_Name, hit);
+        const std::string_view code = store_.Entry(List::TV_Cod, hit);
         std::string row;
         row.reserve(std::max(code.size(), kResultCodeWidth) + name.size());
         row.append(code);
         if (code.size() < kResultCodeWidth) row.append(kResultCodeWidth - code.size(), ' ');
         row.append(name);
-        TV_Poisk_.push_back(name);
+        TV_Poisk_.emplace_back(name);
         TV_Poisk_Virt_.push_back(std::move(row));
     }
 }

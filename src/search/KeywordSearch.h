@@ -68,7 +68,7 @@ class Search {
     void clearResults();
     void stepToNextHit();
     void listHits();
-    const std::vector<std::string>& areaList(Area area) const;
+    const store::EntryList& areaList(Area area) const;
     const KeywordIndex& index(Area area);
 
     const store::CatalogStore& store_;

@@ -1,6 +1,9 @@
 #include "store/CatalogStore.h"
 
+#include <stdexcept>
+
 #include "store/HostFiles.h"
+#include "store/ListLines.h"
 #include "text/Cp1251.h"
 #include "text/Errors.h"
 #include "text/Fields.h"
@@ -74,45 +77,73 @@ std::vector<std::string> CatalogStore::loadTreeTexts(std::string_view relativePa
     return text::parseTreeTexts(readBuffer_, CatalogPath(relativePath));
 }
 
+EntryList CatalogStore::readPlainList(std::string_view relativePath) const {
+    auto bytes = std::make_shared<std::string>(readWholeFile(hostPath(relativePath)));
+    auto spans = plainListSpans(*bytes, CatalogPath(relativePath));
+    return EntryList(std::move(bytes), std::move(spans));
+}
+
+EntryList CatalogStore::readTreeList(std::string_view relativePath, std::vector<int>* levels) const {
+    auto bytes = std::make_shared<std::string>(readWholeFile(hostPath(relativePath)));
+    auto spans = treeListSpans(*bytes, CatalogPath(relativePath), levels);
+    return EntryList(std::move(bytes), std::move(spans));
+}
+
 void CatalogStore::setTree(const std::vector<text::TreeLine>& lines) {
-    nodes_.clear();
-    nodes_.reserve(lines.size());
-    lastNodeByCaption_.clear();
-    std::vector<int> lastAtLevel;  // the most recent node of each nesting level
+    std::vector<std::string> captions;
+    std::vector<int> levels;
+    captions.reserve(lines.size());
+    levels.reserve(lines.size());
     for (const auto& line : lines) {
-        TreeNode node{line.text, line.level, -1, {}};
-        const int index = static_cast<int>(nodes_.size());
-        lastAtLevel.resize(static_cast<size_t>(line.level));
-        if (line.level > 0) node.parent = lastAtLevel[static_cast<size_t>(line.level - 1)];
-        if (node.parent >= 0) nodes_[static_cast<size_t>(node.parent)].children.push_back(index);
-        lastAtLevel.push_back(index);
-        if (!line.text.empty()) lastNodeByCaption_[line.text] = index;
-        nodes_.push_back(std::move(node));
+        captions.push_back(line.text);
+        levels.push_back(line.level);
     }
+    setTree(EntryList(captions), levels);
 }
 
-void CatalogStore::setList(List l, std::vector<std::string> entries) {
+void CatalogStore::setTree(EntryList captions, const std::vector<int>& levels) {
+    if (levels.size() != captions.size()) throw std::invalid_argument("a contents level for every caption");
+    captions_ = std::move(captions);
+    nodes_.assign(captions_.size(), TreeNode{});
+    lastNodeByCaption_ = LastMatchIndex({captions_.begin(), captions_.end()});
+    std::vector<int> lastAtLevel;  // the most recent node of each nesting level
+    std::vector<int> childCount(nodes_.size(), 0);
+    for (size_t k = 0; k < nodes_.size(); ++k) {
+        TreeNode& node = nodes_[k];
+        node.text = captions_[k];
+        node.level = levels[k];
+        lastAtLevel.resize(static_cast<size_t>(node.level));
+        if (node.level > 0) node.parent = lastAtLevel[static_cast<size_t>(node.level - 1)];
+        if (node.parent >= 0) ++childCount[static_cast<size_t>(node.parent)];
+        lastAtLevel.push_back(static_cast<int>(k));
+    }
+    // Each list of children allocated once at its size.
+    for (size_t k = 0; k < nodes_.size(); ++k) nodes_[k].children.reserve(static_cast<size_t>(childCount[k]));
+    for (size_t k = 0; k < nodes_.size(); ++k)
+        if (const int parent = nodes_[k].parent; parent >= 0)
+            nodes_[static_cast<size_t>(parent)].children.push_back(static_cast<int>(k));
+}
+
+void CatalogStore::setList(List l, EntryList list) {
+    const EntryList& entries = lists_[static_cast<size_t>(l)] = std::move(list);
     if (l == List::TV_Cod) {
-        lastIndexByCode_.clear();
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (!entries[i].empty()) lastIndexByCode_[entries[i]] = static_cast<int>(i);
+        lastIndexByCode_ = LastMatchIndex({entries.begin(), entries.end()});
     } else if (l == List::TV_Logik1) {
-        lastIndexByLogicCode_.clear();
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (std::string code = text::fixedField(entries[i], 1, 20); !code.empty())
-                lastIndexByLogicCode_[std::move(code)] = static_cast<int>(i);
+        std::vector<std::string_view> codes;
+        codes.reserve(entries.size());
+        for (std::string_view record : entries) codes.push_back(text::fixedFieldView(record, 1, 20));
+        lastIndexByLogicCode_ = LastMatchIndex(std::move(codes));
     }
-    lists_[static_cast<size_t>(l)] = std::move(entries);
 }
 
-const std::string& CatalogStore::caption(int absIndex) const {
+std::string_view CatalogStore::caption(int absIndex) const {
     if (absIndex < 0 || absIndex >= nodeCount())
         throw AppError(text::w("Индекс ") + std::to_string(absIndex) +
                        text::w(" вне границ содержания каталога"));
     return nodes_[static_cast<size_t>(absIndex)].text;
 }
 
-const std::string& CatalogStore::Entry(List l, int absIndex) const {
+std::string_view CatalogStore::Entry(List l, int absIndex) const {
     const auto& entries = list(l);
     if (absIndex < 0 || static_cast<size_t>(absIndex) >= entries.size())
         throw AppError(text::w("Индекс ") + std::to_string(absIndex) + text::w(" вне границ списка ") +
@@ -123,24 +154,15 @@ const std::string& CatalogStore::Entry(List l, int absIndex) const {
 bool CatalogStore::IsProduct(int absIndex) const { return !Entry(List::TV_Izm, absIndex).empty(); }
 
 std::optional<int> CatalogStore::FindByCode(std::string_view code) const {
-    if (code.empty()) return std::nullopt;
-    auto it = lastIndexByCode_.find(std::string(code));
-    if (it == lastIndexByCode_.end()) return std::nullopt;
-    return it->second;
+    return lastIndexByCode_.find(code);
 }
 
 std::optional<int> CatalogStore::findByLogicCode(std::string_view code) const {
-    if (code.empty()) return std::nullopt;
-    auto it = lastIndexByLogicCode_.find(std::string(code));
-    if (it == lastIndexByLogicCode_.end()) return std::nullopt;
-    return it->second;
+    return lastIndexByLogicCode_.find(code);
 }
 
 std::optional<int> CatalogStore::FindNodeByCaption(std::string_view text) const {
-    if (text.empty()) return std::nullopt;
-    auto it = lastNodeByCaption_.find(std::string(text));
-    if (it == lastNodeByCaption_.end()) return std::nullopt;
-    return it->second;
+    return lastNodeByCaption_.find(text);
 }
 
 std::string CatalogStore::LogicField(int absIndex, int firstColumn, int width) const {

@@ -203,9 +203,9 @@ void RouteWizard::ConfirmTray() {
 
         const std::string total = Tray_Total.format();
         GroupClear(TV_Virt_Speka);
-        GroupAppend(TV_Virt_Speka,
-                    {MakeRowLine(RowForm::One, Tray_Code, Tray_Name, total, Tray_Unit), Tray_Code,
-                     store_.Entry(List::TV_Cod1, *idx), Tray_Name, total, Tray_Unit, std::to_string(*idx)});
+        GroupAppend(TV_Virt_Speka, {MakeRowLine(RowForm::One, Tray_Code, Tray_Name, total, Tray_Unit),
+                                    Tray_Code, std::string(store_.Entry(List::TV_Cod1, *idx)), Tray_Name,
+                                    total, Tray_Unit, std::to_string(*idx)});
 
         const auto typeList = typeIndex(Tray_Type);
         if (Joint_Count > 0) {
@@ -301,7 +301,7 @@ void RouteWizard::listCompatibleProducts() {
         if (!idx) continue;
         const std::string kind = logicField(*idx, 21, 20);
         const std::string type = logicField(*idx, 41, 20);
-        const std::string& name = store_.Entry(List::TV_Name, *idx);
+        const std::string name(store_.Entry(List::TV_Name, *idx));
         const std::string pickLine = MakePickLine(store_.Entry(List::TV_Cod, *idx), name);
         if (kind == k.cover && type != k.rolledCorner) {
             if (!withCover) continue;

@@ -183,9 +183,9 @@ void RouteWizard::ComBox_Vid_PodvesChange() {
             std::vector<std::string> consoles;
             TV_ComBox_Kons_AI.clear();
             for (const std::string& absIndex : TV_Podves_AI) {
-                const std::string& name = store_.Entry(List::TV_Name, absIndexOf(absIndex));
+                const std::string_view name = store_.Entry(List::TV_Name, absIndexOf(absIndex));
                 if (!startsWith(name, consoleNamePrefix())) continue;
-                consoles.push_back(name);
+                consoles.emplace_back(name);
                 TV_ComBox_Kons_AI.push_back(absIndex);
             }
             controls.setItems("ComBox_Kons_Sp", std::move(consoles));

@@ -204,7 +204,7 @@ void RouteWizard::ConfirmAccessory() {
             const std::string fastening = logicField(*idx, 61, 20);
             const bool cornerOrTransition = Akses_Kind == k.corner || Akses_Kind == k.transition;
             if (cornerOrTransition) Akses_Kit_Key = logicField(*idx, 81, 5);
-            const std::string unit = store_.Entry(List::TV_Izm, *idx);
+            const std::string unit(store_.Entry(List::TV_Izm, *idx));
 
             if (Akses_Kind == k.accessory) expandAccessoryKit(pieces, metreProduct);
             if (cornerOrTransition && fastening != k.noFastening)

@@ -34,10 +34,10 @@ std::string RouteWizard::logicField(int absIndex, int firstColumn, int width) co
 
 RouteWizard::Product RouteWizard::product(int absIndex) const {
     return {absIndex,
-            store_.Entry(List::TV_Cod, absIndex),
-            store_.Entry(List::TV_Cod1, absIndex),
-            store_.Entry(List::TV_Name, absIndex),
-            store_.Entry(List::TV_Izm, absIndex),
+            std::string(store_.Entry(List::TV_Cod, absIndex)),
+            std::string(store_.Entry(List::TV_Cod1, absIndex)),
+            std::string(store_.Entry(List::TV_Name, absIndex)),
+            std::string(store_.Entry(List::TV_Izm, absIndex)),
             logicField(absIndex, 21, 20)};
 }
 
@@ -94,7 +94,7 @@ void RouteWizard::loadConnectionKit(std::string_view relativePath, StringList& t
 }
 
 std::string RouteWizard::ProductPicturePath(int absIndex) const {
-    const std::string& path = store_.Entry(List::TV_Path_P1, absIndex);
+    const std::string path(store_.Entry(List::TV_Path_P1, absIndex));
     const size_t at = path.find("Picture");
     if (at == std::string::npos) return {};
     return path.substr(0, at) + "Pictur0" + path.substr(at + 7, 255);

@@ -97,3 +97,29 @@ TEST(CatalogStore, MissingFileErrorNamesTheFile) {
         EXPECT_NE(e.message().find("FileTVVid"), std::string::npos) << e.message();
     }
 }
+
+TEST(CatalogStore, LookupsSurviveAMoveOfTheStore) {
+    auto store = storeWithCodes({"A", "B", "A"});
+    store.setList(List::TV_Logik1, {"L1", "  L2  ", "L1"});
+    const CatalogStore moved = std::move(store);
+    EXPECT_EQ(moved.FindByCode("A"), 2);
+    EXPECT_EQ(moved.FindNodeByCaption("name B"), 1);
+    EXPECT_EQ(moved.findByLogicCode("L2"), 1) << "the logic code is columns 1-20 without blanks";
+    EXPECT_EQ(moved.findByLogicCode("L1"), 2);
+    EXPECT_EQ(moved.Entry(List::TV_Cod, 1), "B");
+    EXPECT_EQ(moved.caption(0), "name A");
+}
+
+// Thousands of codes, many of them repeated, so that the look-up probes past taken slots and wraps around.
+TEST(CatalogStore, FindByCodeAgreesWithAScanToTheEnd) {
+    std::vector<std::string> codes;
+    for (int k = 0; k < 5000; ++k) codes.push_back(k % 7 == 0 ? "" : "C" + std::to_string((k * 7919) % 1500));
+    const auto store = storeWithCodes(codes);
+    for (int key = 0; key < 1600; ++key) {
+        const std::string code = "C" + std::to_string(key);
+        std::optional<int> last;
+        for (size_t k = 0; k < codes.size(); ++k)
+            if (codes[k] == code) last = static_cast<int>(k);
+        ASSERT_EQ(store.FindByCode(code), last) << code;
+    }
+}

@@ -24,10 +24,10 @@ class ProjectAdd : public ::testing::Test {
     });
 
     CardFields card(int absIndex, std::string count, std::string length = "") const {
-        return CardFields{catalog.Entry(store::List::TV_Cod, absIndex),
-                          catalog.Entry(store::List::TV_Cod1, absIndex),
-                          catalog.caption(absIndex),
-                          catalog.Entry(store::List::TV_Izm, absIndex),
+        return CardFields{std::string(catalog.Entry(store::List::TV_Cod, absIndex)),
+                          std::string(catalog.Entry(store::List::TV_Cod1, absIndex)),
+                          std::string(catalog.caption(absIndex)),
+                          std::string(catalog.Entry(store::List::TV_Izm, absIndex)),
                           std::to_string(absIndex),
                           std::move(count),
                           w(length)};

@@ -81,7 +81,7 @@ TEST_F(SearchTest, ListingFindsAnyLetterCaseAndOnlyPiecesOrMetres) {
         run(c.area, Mode::Listing, c.keyword);
         std::vector<std::string> rows, virt;
         for (int k : c.nodes) {
-            const std::string& name = catalog.list(store::List::TV_Name)[static_cast<size_t>(k)];
+            const std::string name(catalog.list(store::List::TV_Name)[static_cast<size_t>(k)]);
             rows.push_back(name);
             virt.push_back(text::padRight(catalog.list(store::List::TV_Cod)[static_cast<size_t>(k)], 20) +
                            name);

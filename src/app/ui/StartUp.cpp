@@ -54,8 +54,10 @@ std::unique_ptr<Program> StartUp(const StartOptions& options) {
     // The catalog's lists by their names, for the scenario driver.
     for (int k = 0; k < static_cast<int>(store::List::Count); ++k) {
         const auto list = static_cast<store::List>(k);
-        context.named.addList(store::listName(list),
-                              [&store = context.workspace.store, list] { return store.list(list); });
+        context.named.addList(store::listName(list), [&store = context.workspace.store, list] {
+            const auto& entries = store.list(list);
+            return std::vector<std::string>(entries.begin(), entries.end());
+        });
     }
 
     program->progressWindow = std::make_unique<TForm1>();
