@@ -16,6 +16,7 @@
 #include "app/ui/Fonts.h"
 #include "app/ui/Qt1251.h"
 #include "app/ui/Views.h"
+#include "search/ui/PickerModel.h"
 
 namespace brenvoll::ui {
 
@@ -92,10 +93,15 @@ void SearchPanel::build() {
     ComBoxName->setObjectName("ComBoxName");
     ComBoxName->setGeometry(10, 76, 490, 22);
 
-    for (QComboBox* picker : {ComBoxCod, ComBoxName}) {
+    codesModel_ = new PickerModel(pickers_.codes, this);
+    namesModel_ = new PickerModel(pickers_.names, this);
+    for (auto [picker, model] : {std::pair{ComBoxCod, codesModel_}, {ComBoxName, namesModel_}}) {
         picker->setEditable(false);
         picker->setMaxVisibleItems(22);
         picker->setFont(courier12());
+        picker->setModel(model);
+        // Tens of thousands of one-line entries: the open list lays them out without measuring each.
+        if (auto* list = qobject_cast<QListView*>(picker->view())) list->setUniformItemSizes(true);
     }
 
     But_Poisk1 = new QRadioButton(QString::fromUtf8("Весь список"), this);
@@ -168,13 +174,8 @@ void SearchPanel::connectOperations() {
 
 void SearchPanel::fillPickers() {
     const QSignalBlocker codes(ComBoxCod), names(ComBoxName);
-    for (auto [combo, picker] : {std::pair{ComBoxCod, &pickers_.codes}, {ComBoxName, &pickers_.names}}) {
-        QStringList items;
-        items.reserve(static_cast<qsizetype>(picker->items.size()));
-        for (const auto& item : picker->items) items.push_back(qs(item));
-        combo->clear();
-        combo->addItems(items);
-    }
+    codesModel_->reload();
+    namesModel_->reload();
     sync();
 }
 

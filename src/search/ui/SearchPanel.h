@@ -18,6 +18,7 @@ class QTreeView;
 namespace brenvoll::ui {
 
 struct AppContext;
+class PickerModel;
 
 class SearchPanel : public QGroupBox {
     Q_OBJECT
@@ -43,6 +44,8 @@ class SearchPanel : public QGroupBox {
 
     QComboBox* ComBoxCod = nullptr;
     QComboBox* ComBoxName = nullptr;
+    PickerModel* codesModel_ = nullptr;
+    PickerModel* namesModel_ = nullptr;
     QLineEdit* RedPoisk = nullptr;
     QComboBox* ComBox_Obl_Poiska = nullptr;
     QRadioButton* But_Poisk1 = nullptr;
