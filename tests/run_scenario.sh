@@ -9,6 +9,7 @@
 #   # no-catalog        the app folder has no 0_TELVA at all
 #   # projects: DIR     tests/fixtures/DIR copied into the app folder's Projects (files ending .utf8 become
 #                       Windows-1251 and lose the suffix), for saved projects and name lists on disk
+#   # driver-option: OPT  an option for brenvoll-drive (--no-spreadsheet)
 set -u
 drive=$(realpath "$1") gencat=$(realpath "$2") demo=$(realpath "$3") script=$(realpath "$4") update=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,7 +17,7 @@ expected="${script%.script}.out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-fixture=small overlays=() removes=() want_exit=0 no_catalog=0 projects=
+fixture=small overlays=() removes=() want_exit=0 no_catalog=0 projects= driver_options=()
 while IFS= read -r line; do
   case "$line" in
     "# fixture: "*) fixture=${line#"# fixture: "} ;;
@@ -25,6 +26,7 @@ while IFS= read -r line; do
     "# exit: "*) want_exit=${line#"# exit: "} ;;
     "# no-catalog") no_catalog=1 ;;
     "# projects: "*) projects=${line#"# projects: "} ;;
+    "# driver-option: "*) driver_options+=("${line#"# driver-option: "}") ;;
   esac
 done < "$script"
 
@@ -55,7 +57,7 @@ fi
 
 export XDG_RUNTIME_DIR="$work/xdg" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 # Messages that name files show the temporary app folder as <app>.
-(cd "$app" && QT_QPA_PLATFORM=offscreen "$drive" --app-dir "$app" "$script") > "$work/raw" 2> "$work/stderr"
+(cd "$app" && QT_QPA_PLATFORM=offscreen "$drive" --app-dir "$app" "${driver_options[@]}" "$script") > "$work/raw" 2> "$work/stderr"
 status=$?
 sed "s|$app|<app>|g" "$work/raw" > "$work/actual"
 

@@ -45,6 +45,14 @@ void PrintingPrompter::beep() {
     printLine("beep");
 }
 
+std::optional<std::filesystem::path> PrintingFileChooser::chooseSaveFile(
+    std::string_view caption, const std::filesystem::path& suggested, std::string_view) {
+    const auto relative = suggested.lexically_relative(cwd_);
+    printLine("save file: " + text::toUtf8(caption) + " -> " +
+              (relative.empty() ? suggested : relative).generic_string());
+    return suggested;
+}
+
 void PrintingProgress::status(std::string_view text) {
     printLine("status: " + text::toUtf8(text));
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ports/FileChooser.h"
 #include "ports/Ports.h"
 
 namespace brenvoll::drive {
@@ -34,6 +35,19 @@ class PrintingPrompter final : public Prompter {
         size_t line;
     };
     std::deque<Queued> answers_;
+};
+
+// Every save dialog is answered with the file it offers and printed as "save file: CAPTION -> PATH", the path
+// relative to the driver's current folder.
+class PrintingFileChooser final : public FileChooser {
+  public:
+    explicit PrintingFileChooser(std::filesystem::path cwd) : cwd_(std::move(cwd)) {}
+    std::optional<std::filesystem::path> chooseSaveFile(std::string_view caption,
+                                                        const std::filesystem::path& suggested,
+                                                        std::string_view filter) override;
+
+  private:
+    std::filesystem::path cwd_;
 };
 
 class PrintingProgress final : public ProgressSink {

@@ -36,7 +36,7 @@ std::vector<std::string> readLines(std::istream& in) {
 
 int main(int argc, char* argv[]) {
     std::string appDir, cwd, script;
-    bool realSpreadsheet = false;
+    bool realSpreadsheet = false, noSpreadsheet = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if ((arg == "--app-dir" || arg == "--cwd") && i + 1 < argc)
@@ -44,6 +44,9 @@ int main(int argc, char* argv[]) {
         // For checking by hand against the real spreadsheet application instead of the recorder.
         else if (arg == "--real-spreadsheet")
             realSpreadsheet = true;
+        // A machine without a spreadsheet application.
+        else if (arg == "--no-spreadsheet")
+            noSpreadsheet = true;
         else if (script.empty() && (arg == "-" || !arg.starts_with("--")))
             script = arg;
         else
@@ -87,6 +90,9 @@ int main(int argc, char* argv[]) {
             recorderCwd, [](const std::string& line) { brenvoll::drive::printLine("sheet: " + line); });
     };
     if (realSpreadsheet) options.makeSpreadsheet = brenvoll::ui::realSpreadsheetFactory();
+    if (noSpreadsheet) options.makeSpreadsheet = {};
+    brenvoll::drive::PrintingFileChooser files(options.cwd);
+    options.files = &files;
     auto program = brenvoll::ui::StartUp(options);
 
     brenvoll::drive::ScriptRunner runner(*program, prompter, std::move(lines));

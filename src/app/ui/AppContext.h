@@ -8,6 +8,7 @@
 #include "app/Workspace.h"
 #include "app/ui/NamedState.h"
 #include "excel/Spreadsheet.h"
+#include "ports/FileChooser.h"
 #include "ports/Ports.h"
 
 namespace brenvoll::ui {
@@ -35,6 +36,7 @@ struct AppContext {
     app::Workspace workspace;
     Prompter* prompter = nullptr;
     Pause* pause = nullptr;
+    FileChooser* files = nullptr;  // the save dialog of the project's .xlsx and PDF files
     std::function<std::unique_ptr<excel::Spreadsheet>()> makeSpreadsheet;
     NamedState named;
     Dialogs dialogs;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "app/ui/QtFileChooser.h"
 #include "app/ui/QtPictureProbe.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/TMainForm.h"
@@ -50,6 +51,8 @@ std::unique_ptr<Program> StartUp(const StartOptions& options) {
     AppContext& context = program->context;
     context.pause = options.pause;
     context.makeSpreadsheet = options.makeSpreadsheet;
+    if (!options.files) program->fileDialog = std::make_unique<QtFileChooser>();
+    context.files = options.files ? options.files : program->fileDialog.get();
 
     // The catalog's lists by their names, for the scenario driver.
     for (int k = 0; k < static_cast<int>(store::List::Count); ++k) {

@@ -13,7 +13,8 @@ struct StartOptions;
 // Everything that lives for the program's run.
 struct Program {
     explicit Program(const StartOptions& options);
-    std::unique_ptr<PictureProbe> pictures;  // before the context, which holds it
+    std::unique_ptr<PictureProbe> pictures;   // before the context, which holds it
+    std::unique_ptr<FileChooser> fileDialog;  // the real one, unless the options bring their own
     AppContext context;
     std::unique_ptr<TForm1> progressWindow;
     std::unique_ptr<TMainForm> mainForm;
@@ -26,6 +27,7 @@ struct StartOptions {
     Prompter* prompter = nullptr;
     Pause* pause = nullptr;
     std::function<std::unique_ptr<excel::Spreadsheet>()> makeSpreadsheet;
+    FileChooser* files = nullptr;              // none: the real save dialog
     ProgressSink* progressObserver = nullptr;  // also told every status and step (the scenario driver)
 };
 

@@ -5,14 +5,18 @@
 
 namespace brenvoll::ui {
 
+std::unique_ptr<excel::Spreadsheet> startSpreadsheet(AppContext& context) {
+    if (!context.makeSpreadsheet)
+        throw excel::SpreadsheetUnavailable(
+            text::w("Табличный редактор недоступен: приложение не установлено"));
+    return context.makeSpreadsheet();
+}
+
 void runSpreadsheetAction(AppContext& context, const std::function<void(excel::Spreadsheet&)>& action) {
     runOperation(*context.prompter, [&] {
-        if (!context.makeSpreadsheet)
-            throw excel::SpreadsheetError(
-                text::w("Табличный редактор недоступен: приложение не установлено"));
         // Starting the application can take seconds.
         WaitCursor wait;
-        auto sheet = context.makeSpreadsheet();
+        auto sheet = startSpreadsheet(context);
         action(*sheet);
     });
 }

@@ -1,10 +1,14 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "app/ui/AppContext.h"
 #include "excel/Export.h"
 
 namespace brenvoll::ui {
+
+// A fresh application object; SpreadsheetUnavailable when the program was built without one.
+std::unique_ptr<excel::Spreadsheet> startSpreadsheet(AppContext& context);
 
 // Runs one spreadsheet action on a fresh application object, as an operation: the wait cursor while it runs,
 // any failure ends it with the error box.

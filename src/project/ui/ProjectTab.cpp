@@ -1,5 +1,6 @@
 #include "project/ui/ProjectTab.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,8 +15,12 @@
 #include "app/ui/Views.h"
 #include "browser/ui/KeyFilter.h"
 #include "excel/ExportRows.h"
+#include "excel/SaveAsFile.h"
+#include "excel/XlsxFile.h"
+#include "excel/ui/ProjectPrint.h"
 #include "excel/ui/SpreadsheetAction.h"
 #include "project/Summing.h"
+#include "project/Totals.h"
 #include "project/UnsavedChanges.h"
 #include "project/ui/ProjectListModel.h"
 #include "project/ui/TSpecMesForm.h"
@@ -72,6 +77,11 @@ ProjectTab::ProjectTab(AppContext& context, QWidget* sheet)
     model_ = new ProjectListModel(workspace_.project, this);
     TVWirt->setModel(model_);
     right->addWidget(TVWirt, 1);
+    buildListMenu();
+
+    Label_Totals = new QLabel(this);
+    Label_Totals->setObjectName("Label_Totals");
+    right->addWidget(Label_Totals);
 
     buildPanels(this);
     right->addWidget(Panel_Input_Koment);
@@ -114,6 +124,25 @@ void ProjectTab::buildProjectGroup(QWidget* parent) {
             [this] { run([&] { project::sumRows(workspace_.project, workspace_.store); }); });
     connect(addButton(group, row, "But_Pr_To_Excel", "Перевести в Excel"), &QPushButton::clicked, this,
             [this] { exportProject(); });
+}
+
+void ProjectTab::buildListMenu() {
+    TVWirt->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const struct {
+        const char* caption;
+        void (ProjectTab::*handler)();
+    } items[] = {
+        {"Сохранить в файл .xlsx", &ProjectTab::saveXlsx},
+        {"Сохранить в PDF", &ProjectTab::savePdf},
+        {"Печать", &ProjectTab::print},
+    };
+    for (const auto& item : items) {
+        auto* action = new QAction(QString::fromUtf8(item.caption), TVWirt);
+        TVWirt->addAction(action);
+        const auto handler = item.handler;
+        connect(action, &QAction::triggered, this,
+                [this, handler] { run([this, handler] { (this->*handler)(); }); });
+    }
 }
 
 void ProjectTab::buildRowGroup(QWidget* parent) {
@@ -192,6 +221,11 @@ void ProjectTab::buildPanels(QWidget* parent) {
 }
 
 void ProjectTab::registerNamedState() {
+    // What Label_Totals's tooltip names: the rows the totals lack figures of.
+    context_.named.addList("Totals_NoData", [this] {
+        return project::missingDataLines(project::computeTotals(workspace_.project, workspace_.store),
+                                         workspace_.project);
+    });
     for (size_t c = 0; c < project::kColumnCount; ++c) {
         const auto column = static_cast<project::Column>(c);
         context_.named.addList(project::columnName(column),
@@ -214,6 +248,7 @@ void ProjectTab::sync() {
         TVWirt->selectionModel()->clear();
     }
     Label36->setText(qs(project.projectName()));
+    showTotals();
     panelsSync_->apply(workspace_.editing.controls);
     syncing_ = false;
 }
@@ -257,9 +292,59 @@ void ProjectTab::changeQuantity() {
 }
 
 void ProjectTab::exportProject() {
-    runSpreadsheetAction(context_, [this](excel::Spreadsheet& sheet) {
-        excel::exportProject(sheet, workspace_.cwd, excel::exportRows(workspace_.project));
+    run([this] {
+        excel::exportOrOfferFile(
+            *context_.prompter,
+            [this] {
+                // Starting the application can take seconds.
+                WaitCursor wait;
+                auto sheet = startSpreadsheet(context_);
+                excel::exportProject(*sheet, workspace_.cwd, excel::exportRows(workspace_.project));
+            },
+            [this] { saveXlsx(); });
     });
+}
+
+void ProjectTab::saveXlsx() {
+    const auto& kind = excel::xlsxFile();
+    excel::saveAsFile(*context_.files, *context_.prompter, kind,
+                      excel::suggestedFile(workspace_.cwd, workspace_.project.projectName(), kind),
+                      [this](const std::filesystem::path& file) {
+                          WaitCursor wait;
+                          excel::saveXlsx(excel::exportRows(workspace_.project), file);
+                      });
+}
+
+PrintTitle ProjectTab::printTitle() const {
+    return {qs(workspace_.project.projectName()), QDate::currentDate()};
+}
+
+void ProjectTab::savePdf() {
+    const auto& kind = excel::pdfFile();
+    excel::saveAsFile(*context_.files, *context_.prompter, kind,
+                      excel::suggestedFile(workspace_.cwd, workspace_.project.projectName(), kind),
+                      [this](const std::filesystem::path& file) {
+                          WaitCursor wait;
+                          saveProjectPdf(excel::exportRows(workspace_.project), printTitle(), file);
+                      });
+}
+
+void ProjectTab::print() {
+    printProject(this, excel::exportRows(workspace_.project), printTitle());
+}
+
+void ProjectTab::showTotals() {
+    const auto totals = project::computeTotals(workspace_.project, workspace_.store);
+    const auto missing = project::missingDataLines(totals, workspace_.project);
+    QString text =
+        QString::fromUtf8("Итого: масса %1 кг, цена %2 руб., объём %3 м³")
+            .arg(qs(project::formatAmount(totals.mass, 2)), qs(project::formatAmount(totals.price, 2)),
+                 qs(project::formatAmount(totals.volume, 4)));
+    QStringList tip;
+    for (const auto& line : missing) tip << qs(line);
+    if (!missing.empty()) text += QString::fromUtf8(" — ") + tip.first();
+    Label_Totals->setText(text);
+    Label_Totals->setToolTip(tip.join('\n'));
 }
 
 bool ProjectTab::confirmLeaving() {

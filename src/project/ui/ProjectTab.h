@@ -5,6 +5,7 @@
 
 #include "app/ui/AppContext.h"
 #include "app/ui/ControlSync.h"
+#include "excel/ui/ProjectPrint.h"
 
 class QLabel;
 class QLineEdit;
@@ -48,6 +49,14 @@ class ProjectTab : public QWidget {
     void deleteProjects();
     void changeQuantity();
     void exportProject();
+    // The context menu of the project list: the project as an .xlsx file, as a PDF file, on paper.
+    void buildListMenu();
+    void saveXlsx();
+    void savePdf();
+    void print();
+    PrintTitle printTitle() const;
+    // Label_Totals and its tooltip from the project as it stands.
+    void showTotals();
 
     AppContext& context_;
     app::Workspace& workspace_;
@@ -56,6 +65,7 @@ class ProjectTab : public QWidget {
 
     QLabel* Label36 = nullptr;
     QListView* TVWirt = nullptr;
+    QLabel* Label_Totals = nullptr;
     QGroupBox* Panel_Input_Koment = nullptr;
     QLineEdit* EdKoment = nullptr;
     QLabel* Kol_Simv = nullptr;

@@ -1,0 +1,20 @@
+#include "app/ui/QtFileChooser.h"
+
+#include <QApplication>
+#include <QFileDialog>
+
+#include "app/ui/Qt1251.h"
+
+namespace brenvoll::ui {
+
+std::optional<std::filesystem::path> QtFileChooser::chooseSaveFile(std::string_view caption,
+                                                                   const std::filesystem::path& suggested,
+                                                                   std::string_view filter) {
+    const QString chosen = QFileDialog::getSaveFileName(
+        QApplication::activeWindow(), qs(caption), QString::fromStdString(suggested.string()), qs(filter),
+        nullptr, QFileDialog::DontConfirmOverwrite);
+    if (chosen.isEmpty()) return std::nullopt;
+    return std::filesystem::path(chosen.toStdString());
+}
+
+}  // namespace brenvoll::ui

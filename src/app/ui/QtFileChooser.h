@@ -1,0 +1,15 @@
+#pragma once
+#include "ports/FileChooser.h"
+
+namespace brenvoll::ui {
+
+// The toolkit's save dialog. It does not ask about an existing file itself: the caller does, through the
+// Prompter.
+class QtFileChooser final : public FileChooser {
+  public:
+    std::optional<std::filesystem::path> chooseSaveFile(std::string_view caption,
+                                                        const std::filesystem::path& suggested,
+                                                        std::string_view filter) override;
+};
+
+}  // namespace brenvoll::ui
