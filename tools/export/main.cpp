@@ -1,0 +1,96 @@
+// brenvoll-export: a saved project as an .xlsx or PDF file, for scripts and machines without a spreadsheet
+// application.
+#include <QDate>
+#include <QGuiApplication>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "excel/ExportRows.h"
+#include "excel/XlsxFile.h"
+#include "excel/ui/ProjectPrint.h"
+#include "project/ProjectFiles.h"
+#include "project/ProjectLists.h"
+#include "text/Cp1251.h"
+#include "text/Errors.h"
+
+namespace fs = std::filesystem;
+using namespace brenvoll;
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: brenvoll-export --app-dir DIR PROJECT_NAME OUT.xlsx|OUT.pdf\n"
+    "Writes the project PROJECT_NAME saved in DIR/Projects as an .xlsx workbook or a PDF file (an existing\n"
+    "OUT is replaced). Exit status: 0 done, 1 the project cannot be read or OUT cannot be written, 2 bad\n"
+    "arguments.\n";
+
+int usage(const std::string& why) {
+    std::fprintf(stderr, "brenvoll-export: %s\n%s", why.c_str(), kUsage);
+    return 2;
+}
+
+int failure(const std::string& utf8Why) {
+    std::fprintf(stderr, "brenvoll-export: %s\n", utf8Why.c_str());
+    return 1;
+}
+
+bool endsWith(std::string text, const std::string& suffix) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text.size() > suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    std::string appDir, name, out;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--app-dir" && i + 1 < argc)
+            appDir = argv[++i];
+        else if (arg.starts_with("--"))
+            return usage("unknown option " + arg);
+        else if (name.empty())
+            name = arg;
+        else if (out.empty())
+            out = arg;
+        else
+            return usage("unexpected argument " + arg);
+    }
+    if (appDir.empty() || name.empty() || out.empty())
+        return usage("--app-dir, PROJECT_NAME and OUT are required");
+    const bool pdf = endsWith(out, ".pdf");
+    if (!pdf && !endsWith(out, ".xlsx")) return usage("OUT must end in .xlsx or .pdf: " + out);
+
+    const auto cp1251Name = text::fromUtf8(name);
+    if (!cp1251Name) return failure("no saved project can be named \"" + name + "\"");
+    const fs::path projects = fs::path(appDir) / "Projects";
+    // Project folders have the project's name (host names are UTF-8).
+    std::error_code ec;
+    if (!fs::is_directory(projects / name, ec))
+        return failure("no saved project \"" + name + "\" in " + projects.string());
+
+    try {
+        project::ProjectLists project;
+        project.replaceAll(project::ProjectFiles(projects).load(*cp1251Name));
+        const excel::ExportRows rows = excel::exportRows(project);
+        if (!pdf) {
+            excel::saveXlsx(rows, out);
+            return 0;
+        }
+        // Fonts need the toolkit's application; no screen is needed for a file.
+        if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication application(argc, argv);
+        ui::saveProjectPdf(rows, {QString::fromStdString(name), QDate::currentDate()}, out);
+        return 0;
+    } catch (const AppError& e) {
+        return failure(text::toUtf8(e.message()));
+    } catch (const std::exception& e) {
+        return failure(e.what());
+    }
+}

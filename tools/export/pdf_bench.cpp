@@ -1,0 +1,53 @@
+// The project as a PDF file, 20 000 rows: measuring, paging and painting through the toolkit's PDF writer.
+#include <benchmark/benchmark.h>
+
+#include <QDate>
+#include <QGuiApplication>
+#include <string>
+
+#include "TempFolder.h"
+#include "excel/ExportRows.h"
+#include "excel/ui/ProjectPrint.h"
+#include "text/Cp1251.h"
+
+using namespace brenvoll;
+
+namespace {
+
+excel::ExportRows bigProject() {
+    excel::ExportRows rows;
+    for (int r = 0; r < 20000; ++r) {
+        if (r % 40 == 0) {
+            rows.push_back({"--------", "--------", text::w("Участок ") + std::to_string(r / 40), "----",
+                            "--------------", " "});
+            continue;
+        }
+        const int k = (r * 7) % 5000;
+        // Every tenth name is long enough to wrap in its column.
+        const std::string name = r % 10 == 0
+                                     ? "Лоток прокатный перфорированный с крышкой и перегородкой " +
+                                           std::to_string(k) + "х50, L=3 м, оцинкованный"
+                                     : "Лоток прокатный перфорированный " + std::to_string(k) + "х50, L=3 м";
+        rows.push_back({"PLN-" + std::to_string(100 + k) + ".50", "0" + std::to_string(511000 + k),
+                        text::w(name), text::w(k % 3 == 0 ? "М" : "Шт"), std::to_string(1 + r % 30),
+                        r % 5 == 0 ? text::w("на склад") : ""});
+    }
+    return rows;
+}
+
+void BM_SaveProjectPdf(benchmark::State& state) {
+    const excel::ExportRows rows = bigProject();
+    testing::TempFolder folder("pdf-bench");
+    for (auto _ : state) ui::saveProjectPdf(rows, {"Бенчмарк", QDate(2025, 1, 15)}, folder / "project.pdf");
+}
+BENCHMARK(BM_SaveProjectPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
