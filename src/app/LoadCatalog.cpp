@@ -108,7 +108,8 @@ LoadResult LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, Pro
         "FileText.txt",  "FilePicture.txt",  "FileText2.txt", "FilePicture2.txt",
         "FileText3.txt", "FilePicture3.txt", "FileText4.txt", "FilePicture4.txt",
         "FileText5.txt", "FilePicture5.txt", "FileText6.txt", "FilePicture6.txt"};
-    for (int k = 0; k < 12; ++k) store.setAuthoringFile(k, store.readFile(structureFile(kAuthoringFiles[k])));
+    for (int k = 0; k < 12; ++k)
+        store.setAuthoringFile(k, store.readBytes(structureFile(kAuthoringFiles[k])));
     return result;
 }
 

@@ -22,21 +22,13 @@ Picker buildPicker(const store::EntryList& source, const store::EntryList& units
     order.reserve(source.size());
     for (size_t i = 0; i < source.size(); ++i)
         if (!units[i].empty()) order.push_back(static_cast<int>(i));
-    // Keys are made once, all in one buffer; their bytes compare in the order users read the entries. A
-    // stable sort places every entry exactly where inserting it at its sorted place, after equals, would.
-    std::string keyBytes;
-    std::vector<store::EntrySpan> keys(source.size());
-    for (int i : order) {
-        const std::string key = text::collationKey(source[static_cast<size_t>(i)]);
-        keys[static_cast<size_t>(i)] = {static_cast<std::uint32_t>(keyBytes.size()),
-                                        static_cast<std::uint32_t>(key.size())};
-        keyBytes += key;
-    }
-    const auto keyOf = [&](int i) {
-        const store::EntrySpan span = keys[static_cast<size_t>(i)];
-        return std::string_view(keyBytes).substr(span.offset, span.length);
-    };
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return keyOf(a) < keyOf(b); });
+    // Keys are made once; their bytes compare in the order users read the entries. A stable sort places every
+    // entry exactly where inserting it at its sorted place, after equals, would.
+    std::vector<std::string> keys(source.size());
+    for (int i : order) keys[static_cast<size_t>(i)] = text::collationKey(source[static_cast<size_t>(i)]);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return keys[static_cast<size_t>(a)] < keys[static_cast<size_t>(b)];
+    });
     Picker picker{source.subList(order), std::nullopt};
     if (initialPosition >= 0 && static_cast<size_t>(initialPosition) < picker.items.size())
         picker.selected = initialPosition;

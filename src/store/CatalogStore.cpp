@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "store/FileBytes.h"
 #include "store/HostFiles.h"
 #include "store/ListLines.h"
 #include "text/Cp1251.h"
@@ -77,16 +78,22 @@ std::vector<std::string> CatalogStore::loadTreeTexts(std::string_view relativePa
     return text::parseTreeTexts(readBuffer_, CatalogPath(relativePath));
 }
 
+FileBytes CatalogStore::readBytes(std::string_view relativePath) const {
+    return readFileBytes(hostPath(relativePath));
+}
+
 EntryList CatalogStore::readPlainList(std::string_view relativePath) const {
-    auto bytes = std::make_shared<std::string>(readWholeFile(hostPath(relativePath)));
-    auto spans = plainListSpans(*bytes, CatalogPath(relativePath));
-    return EntryList(std::move(bytes), std::move(spans));
+    FileBytes file = readFileBytes(hostPath(relativePath));
+    auto spans = plainListSpans({file.data.get(), file.size}, CatalogPath(relativePath));
+    const char* bytes = file.data.get();
+    return EntryList(std::move(file.data), bytes, std::move(spans));
 }
 
 EntryList CatalogStore::readTreeList(std::string_view relativePath, std::vector<int>* levels) const {
-    auto bytes = std::make_shared<std::string>(readWholeFile(hostPath(relativePath)));
-    auto spans = treeListSpans(*bytes, CatalogPath(relativePath), levels);
-    return EntryList(std::move(bytes), std::move(spans));
+    FileBytes file = readFileBytes(hostPath(relativePath));
+    auto spans = treeListSpans({file.data.get(), file.size}, CatalogPath(relativePath), levels);
+    const char* bytes = file.data.get();
+    return EntryList(std::move(file.data), bytes, std::move(spans));
 }
 
 void CatalogStore::setTree(const std::vector<text::TreeLine>& lines) {

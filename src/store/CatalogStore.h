@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "store/EntryList.h"
+#include "store/FileBytes.h"
 #include "store/LastMatchIndex.h"
 #include "text/ListFile.h"
 
@@ -56,6 +57,8 @@ class CatalogStore {
     EntryList readTreeList(std::string_view relativePath, std::vector<int>* levels = nullptr) const;
     // Whole bytes of a catalog file (path relative to the root); FileError naming it when it cannot be read.
     std::string readFile(std::string_view relativePath) const;
+    // The same bytes in memory of their own, for files kept as they are read.
+    FileBytes readBytes(std::string_view relativePath) const;
 
     // Filling (start-up only).
     void setTree(const std::vector<text::TreeLine>& lines);
@@ -64,7 +67,7 @@ class CatalogStore {
     void setList(List list, EntryList entries);
     // FileText.txt, FilePicture.txt, … FilePicture6.txt: kept as read, since no operation of this edition
     // uses them; their entries are parsed only when asked for.
-    void setAuthoringFile(int k, std::string bytes) {
+    void setAuthoringFile(int k, FileBytes bytes) {
         authoring_.at(static_cast<size_t>(k)) = std::move(bytes);
     }
     void setPictureTabSetting(std::optional<int> n) { pictureTabSetting_ = n; }
@@ -75,7 +78,8 @@ class CatalogStore {
     std::string_view caption(int absIndex) const;
     const EntryList& list(List l) const { return lists_[static_cast<size_t>(l)]; }
     std::vector<std::string> authoringList(int k) const {
-        return text::parsePlainList(authoring_.at(static_cast<size_t>(k)));
+        const FileBytes& file = authoring_.at(static_cast<size_t>(k));
+        return text::parsePlainList({file.data.get(), file.size});
     }
     std::optional<int> pictureTabSetting() const { return pictureTabSetting_; }
 
@@ -96,7 +100,7 @@ class CatalogStore {
     EntryList captions_;
     std::vector<TreeNode> nodes_;
     std::array<EntryList, static_cast<size_t>(List::Count)> lists_;
-    std::array<std::string, 12> authoring_;
+    std::array<FileBytes, 12> authoring_;
     std::optional<int> pictureTabSetting_;
     // The keys are views into the lists' bytes, which never move.
     LastMatchIndex lastIndexByCode_;

@@ -6,7 +6,7 @@ namespace brenvoll::store {
 namespace {
 
 template <typename Entries>
-std::pair<std::shared_ptr<const std::string>, std::vector<EntrySpan>> packed(const Entries& entries) {
+EntryList packed(const Entries& entries) {
     auto bytes = std::make_shared<std::string>();
     std::vector<EntrySpan> spans;
     spans.reserve(entries.size());
@@ -15,23 +15,18 @@ std::pair<std::shared_ptr<const std::string>, std::vector<EntrySpan>> packed(con
             {static_cast<std::uint32_t>(bytes->size()), static_cast<std::uint32_t>(entry.size())});
         bytes->append(entry);
     }
-    return {std::move(bytes), std::move(spans)};
+    const char* data = bytes->data();
+    return EntryList(std::move(bytes), data, std::move(spans));
 }
 
 }  // namespace
 
-EntryList::EntryList(std::shared_ptr<const std::string> bytes, std::vector<EntrySpan> spans)
-    : bytes_(std::move(bytes)), data_(bytes_ ? bytes_->data() : ""), spans_(std::move(spans)) {}
+EntryList::EntryList(std::shared_ptr<const void> owner, const char* bytes, std::vector<EntrySpan> spans)
+    : owner_(std::move(owner)), data_(bytes ? bytes : ""), spans_(std::move(spans)) {}
 
-EntryList::EntryList(const std::vector<std::string>& entries) {
-    auto [bytes, spans] = packed(entries);
-    *this = EntryList(std::move(bytes), std::move(spans));
-}
+EntryList::EntryList(const std::vector<std::string>& entries) : EntryList(packed(entries)) {}
 
-EntryList::EntryList(std::initializer_list<std::string_view> entries) {
-    auto [bytes, spans] = packed(entries);
-    *this = EntryList(std::move(bytes), std::move(spans));
-}
+EntryList::EntryList(std::initializer_list<std::string_view> entries) : EntryList(packed(entries)) {}
 
 std::vector<std::string> EntryList::strings() const {
     return {begin(), end()};
@@ -41,7 +36,7 @@ EntryList EntryList::subList(const std::vector<int>& indexes) const {
     std::vector<EntrySpan> spans;
     spans.reserve(indexes.size());
     for (int i : indexes) spans.push_back(spans_.at(static_cast<size_t>(i)));
-    return EntryList(bytes_, std::move(spans));
+    return EntryList(owner_, data_, std::move(spans));
 }
 
 bool operator==(const EntryList& list, const std::vector<std::string>& entries) {

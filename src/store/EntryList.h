@@ -26,8 +26,8 @@ class EntryList {
     // Entries held apart (tests, fixtures): copied into one buffer of their own.
     EntryList(const std::vector<std::string>& entries);
     EntryList(std::initializer_list<std::string_view> entries);
-    // Entries at spans of bytes; the bytes are shared by every copy of the list and never change.
-    EntryList(std::shared_ptr<const std::string> bytes, std::vector<EntrySpan> spans);
+    // Entries at spans of bytes that owner keeps; they are shared by every copy of the list and never change.
+    EntryList(std::shared_ptr<const void> owner, const char* bytes, std::vector<EntrySpan> spans);
 
     size_t size() const { return spans_.size(); }
     bool empty() const { return spans_.empty(); }
@@ -77,7 +77,7 @@ class EntryList {
     friend bool operator==(const EntryList& list, const std::vector<std::string>& entries);
 
   private:
-    std::shared_ptr<const std::string> bytes_;
+    std::shared_ptr<const void> owner_;
     const char* data_ = "";
     std::vector<EntrySpan> spans_;
 };

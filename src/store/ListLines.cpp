@@ -56,19 +56,19 @@ std::uint64_t bytesEqualTo(std::uint64_t word, unsigned char c) {
 // Catalog files are written on Windows, so nearly every line ends in CR LF: split at each LF, found eight
 // bytes at a time, and take off the CR before it. False when a CR is left inside a line, which only the
 // byte-by-byte reading splits rightly.
-bool splitAtLineFeeds(std::string_view bytes, size_t carriageReturns, std::vector<EntrySpan>& spans) {
+bool splitAtLineFeeds(std::string_view bytes, const LineEnds& ends, std::vector<EntrySpan>& spans) {
     const char* const first = bytes.data();
     const size_t size = bytes.size();
+    spans.resize(ends.lineFeeds + (size > 0 && first[size - 1] != '\n' ? 1 : 0));
+    EntrySpan* out = spans.data();
     size_t takenOff = 0;
     size_t start = 0;
     const auto lineEndsAt = [&](size_t end) {
         // A CR at the very end of the file ends its last line as a CR LF would.
-        if (carriageReturns > 0 && end > start && first[end - 1] == '\r') {
-            ++takenOff;
-            spans.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end - 1 - start)});
-        } else {
-            spans.push_back({static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(end - start)});
-        }
+        const bool carriageReturn = end > start && first[end - 1] == '\r';
+        *out++ = {static_cast<std::uint32_t>(start),
+                  static_cast<std::uint32_t>(end - start - carriageReturn)};
+        takenOff += carriageReturn;
         start = end + 1;
     };
     size_t at = 0;
@@ -83,7 +83,7 @@ bool splitAtLineFeeds(std::string_view bytes, size_t carriageReturns, std::vecto
     for (; at < size; ++at)
         if (first[at] == '\n') lineEndsAt(at);
     if (start < size) lineEndsAt(size);
-    return takenOff == carriageReturns;
+    return takenOff == ends.carriageReturns;
 }
 
 void splitByteByByte(std::string_view bytes, std::vector<EntrySpan>& spans) {
@@ -109,9 +109,9 @@ std::vector<EntrySpan> plainListSpans(std::string_view bytes, const std::string&
         bytes = bytes.substr(0, static_cast<size_t>(static_cast<const char*>(nul) - bytes.data()));
     const LineEnds ends = countLineEnds(bytes);
     std::vector<EntrySpan> spans;
-    spans.reserve(std::max(ends.lineFeeds, ends.carriageReturns) + 1);
-    if (!splitAtLineFeeds(bytes, ends.carriageReturns, spans)) {
+    if (!splitAtLineFeeds(bytes, ends, spans)) {
         spans.clear();
+        spans.reserve(ends.lineFeeds + ends.carriageReturns + 1);
         splitByteByByte(bytes, spans);
     }
     return spans;

@@ -123,3 +123,31 @@ TEST(CatalogStore, FindByCodeAgreesWithAScanToTheEnd) {
         ASSERT_EQ(store.FindByCode(code), last) << code;
     }
 }
+
+TEST(CatalogStore, BytesKeptAsReadAreTheFilesBytesWithItsErrors) {
+    const TempFolder dir("store");
+    const std::string bytes("a\r\n\0b\xff", 6);
+    writeFile(dir / "0_TELVA" / "Structure" / "FileText.txt", bytes);
+    writeFile(dir / "0_TELVA" / "Structure" / "Empty.txt", "");
+    const CatalogStore store(dir.path());
+    for (const char* file : {"Structure\\FileText.txt", "Structure\\Empty.txt"}) {
+        SCOPED_TRACE(file);
+        const auto kept = store.readBytes(file);
+        EXPECT_EQ(std::string(kept.data.get(), kept.size), store.readFile(file));
+    }
+    for (const char* unreadable : {"Structure\\Missing.txt", "Structure"}) {
+        SCOPED_TRACE(unreadable);
+        std::string expected;
+        try {
+            store.readFile(unreadable);
+        } catch (const FileError& e) {
+            expected = e.message();
+        }
+        try {
+            store.readBytes(unreadable);
+            FAIL() << "an unreadable file gives bytes";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.message(), expected);
+        }
+    }
+}
