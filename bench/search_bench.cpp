@@ -1,7 +1,10 @@
-// The keyword search on a 50 000-node catalog filled in memory: a listing search in each area (goal: under
-// 10 ms) and one press of the stepping search (goal: under 1 ms), the worst press being a scan to the end.
+// The keyword search on a 50 000-node catalog filled in memory: the first listing search after loading, which
+// folds the area it searches (goal: under 50 ms), later listing searches in each area (goal: under 10 ms) and
+// one press of the stepping search (goal: under 1 ms), the worst press being a scan to the end. Each figure
+// is given as the median of several repetitions.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -105,6 +108,29 @@ std::string frequentKeyword(search::Area area) {
     return {};
 }
 
+// The first press after loading: a search that has not yet folded its area, timed alone.
+void BM_FirstListingPressAfterLoading(benchmark::State& state) {
+    const auto area = static_cast<search::Area>(state.range(0));
+    size_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto f = std::make_unique<Fixture>(area, search::Mode::Listing, frequentKeyword(area));
+        state.ResumeTiming();
+        f->search.SearchKeyword();
+        state.PauseTiming();
+        rows = f->search.TV_Poisk().size();
+        f.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel(std::string(text::toUtf8(w(kAreaNames[state.range(0)]))) + ", " + std::to_string(rows) +
+                   " rows");
+}
+BENCHMARK(BM_FirstListingPressAfterLoading)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 // Every product's name holds it: the longest list there is.
 void BM_ListingSearchEveryProduct(benchmark::State& state) {
     Fixture f(search::Area::Name, search::Mode::Listing, w("изделие"));
@@ -115,7 +141,10 @@ void BM_ListingSearchEveryProduct(benchmark::State& state) {
     }
     state.SetLabel(std::to_string(f.search.TV_Poisk().size()) + " rows");
 }
-BENCHMARK(BM_ListingSearchEveryProduct)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListingSearchEveryProduct)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_ListingSearch(benchmark::State& state) {
     const auto area = static_cast<search::Area>(state.range(0));
@@ -128,7 +157,11 @@ void BM_ListingSearch(benchmark::State& state) {
     state.SetLabel(std::string(text::toUtf8(w(kAreaNames[state.range(0)]))) + ", " +
                    std::to_string(f.search.TV_Poisk().size()) + " rows");
 }
-BENCHMARK(BM_ListingSearch)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListingSearch)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // One press that finds the next hit; the search starts again from the top when it reaches the end.
 void BM_SteppingPressToNextHit(benchmark::State& state) {
@@ -138,7 +171,10 @@ void BM_SteppingPressToNextHit(benchmark::State& state) {
         if (f.search.SeqSearchPos() > kNodes) f.search.RestartStepping();
     }
 }
-BENCHMARK(BM_SteppingPressToNextHit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteppingPressToNextHit)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The slowest press: nothing matches, so it examines every entry of the area.
 void BM_SteppingPressWithoutHit(benchmark::State& state) {
@@ -151,7 +187,11 @@ void BM_SteppingPressWithoutHit(benchmark::State& state) {
     }
     state.SetLabel(text::toUtf8(w(kAreaNames[state.range(0)])));
 }
-BENCHMARK(BM_SteppingPressWithoutHit)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteppingPressWithoutHit)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // The same scan with a one-letter keyword, which the index cannot skip by whole words.
 void BM_SteppingPressOneLetterNoHit(benchmark::State& state) {
@@ -162,7 +202,10 @@ void BM_SteppingPressOneLetterNoHit(benchmark::State& state) {
         f.search.SearchKeyword();
     }
 }
-BENCHMARK(BM_SteppingPressOneLetterNoHit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteppingPressOneLetterNoHit)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 // A keyword made only of letters that fill every name, found nowhere: each of their places is compared.
 void BM_SteppingPressCommonLettersNoHit(benchmark::State& state) {
@@ -173,7 +216,10 @@ void BM_SteppingPressCommonLettersNoHit(benchmark::State& state) {
         f.search.SearchKeyword();
     }
 }
-BENCHMARK(BM_SteppingPressCommonLettersNoHit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SteppingPressCommonLettersNoHit)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 
