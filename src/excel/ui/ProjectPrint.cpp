@@ -262,7 +262,7 @@ class TablePainter {
             const QRectF cell(columns_[c].first, y, columns_[c].second, headerHeight_);
             painter.fillRect(cell, QColor(0xD9, 0xD9, 0xD9));
             painter.drawRect(cell);
-            QTextOption option = wrapping(Qt::AlignHCenter);
+            QTextOption option = wrapping(Qt::AlignHCenter | Qt::AlignVCenter);
             painter.drawText(textRect(c + 1, y, headerHeight_), captions_[c], option);
         }
     }
