@@ -1,8 +1,12 @@
 #include "project/ProjectFiles.h"
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <system_error>
 
 #include "store/HostFiles.h"
@@ -34,13 +38,6 @@ FileError cannotWrite(const fs::path& path) {
     return FileError(text::w("Не удаётся записать файл \"") + store::displayPath(path) + "\"");
 }
 
-void writeFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) throw cannotWrite(path);
-}
-
 void renameOrThrow(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
@@ -55,6 +52,33 @@ bool isRealFolder(const fs::path& path) {
 bool existsAtAll(const fs::path& path) {
     std::error_code ec;
     return fs::exists(fs::symlink_status(path, ec));
+}
+
+// Scratch names end in "-<process id>-<counter>" and a suffix (store::uniqueScratchName). One whose writer is
+// still running is that writer's business; any other is left over from a stop.
+bool writerStillRuns(const std::string& fileName, std::string_view prefix) {
+    if (fileName.size() <= prefix.size() + 1 || fileName.compare(0, prefix.size(), prefix) != 0 ||
+        fileName[prefix.size()] != '-')
+        return false;
+    long pid = 0;
+    for (size_t i = prefix.size() + 1; i < fileName.size() && fileName[i] != '-'; ++i) {
+        if (fileName[i] < '0' || fileName[i] > '9' || pid > 1000000000) return false;
+        pid = pid * 10 + (fileName[i] - '0');
+    }
+    if (pid <= 0 || pid == ::getpid()) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+// Removes what stopped writers left in dir under names beginning with prefix.
+void removeLeftovers(const fs::path& dir, std::string_view prefix) {
+    std::error_code ec;
+    std::vector<fs::path> gone;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string fileName = it->path().filename().string();
+        if (fileName.compare(0, prefix.size(), prefix) == 0 && !writerStillRuns(fileName, prefix))
+            gone.push_back(it->path());
+    }
+    for (const auto& path : gone) fs::remove_all(path, ec);
 }
 
 // A stable short tag of a name, so scratch folders stay short whatever the name's length.
@@ -91,11 +115,17 @@ std::optional<std::string> projectNameProblem(std::string_view name) {
 }
 
 std::vector<std::string> ProjectFiles::readNameList() const {
-    return text::parseFlatList(store::readWholeFile(dir_ / kNameList));
+    return readNameListFile().names();
 }
 
-void ProjectFiles::writeNameList(const std::vector<std::string>& names) const {
-    store::writeWholeFileAtomically(dir_ / kNameList, text::writeFlatList(names));
+NameListFile ProjectFiles::readNameListFile() const {
+    return NameListFile(store::readWholeFile(dir_ / kNameList));
+}
+
+void ProjectFiles::writeNameListFile(const NameListFile& list) const {
+    removeLeftovers(dir_, std::string(" ") + kNameList);
+    step(dir_ / kNameList);
+    store::writeWholeFileAtomically(dir_ / kNameList, list.bytes());
 }
 
 fs::path ProjectFiles::folderOf(std::string_view name) const {
@@ -111,22 +141,40 @@ fs::path ProjectFiles::scratchFolder(std::string_view kind, std::string_view nam
     return dir_ / (" " + std::string(kind) + "-" + tag);
 }
 
-void ProjectFiles::recoverInterruptedSave(std::string_view name) const {
+void ProjectFiles::recoverInterruptedSave(std::string_view name, bool listed) const {
     const fs::path target = folderOf(name);
+    const fs::path ready = scratchFolder("ready", name);
     const fs::path old = scratchFolder("old", name);
     std::error_code ec;
-    // Stopped between moving the old folder away and moving the new one in: the old one comes back.
-    if (!existsAtAll(target) && isRealFolder(old)) fs::rename(old, target, ec);
-    fs::remove_all(scratchFolder("new", name), ec);
+    if (!existsAtAll(target)) {
+        // Stopped after the name was listed (a new project) or between the two renames of a swap: the
+        // complete new folder comes in; without one, the old folder comes back.
+        if (listed && isRealFolder(ready)) {
+            fs::rename(ready, target, ec);
+        } else if (isRealFolder(old)) {
+            fs::rename(old, target, ec);
+        }
+        if (!ec) store::syncFolder(dir_);
+    }
+    if (existsAtAll(target) || !listed) {
+        fs::remove_all(ready, ec);
+        fs::remove_all(old, ec);
+    }
+    removeLeftovers(dir_, scratchFolder("new", name).filename().string());
 }
 
 ProjectLists::Lists ProjectFiles::load(std::string_view name) const {
     const fs::path folder = folderOf(name);
-    recoverInterruptedSave(name);
+    recoverInterruptedSave(name, true);
     ProjectLists::Lists lists;
-    for (const auto& file : kFiles)
-        lists[static_cast<size_t>(file.column)] =
-            text::parseFlatList(store::readWholeFile(folder / file.name));
+    for (const auto& file : kFiles) {
+        const fs::path path = folder / file.name;
+        // A link in the project's folder may point anywhere; what it reaches must still be under Projects.
+        if (!store::leadsInside(path, dir_))
+            throw AppError(text::w("Файл \"") + store::displayPath(path) +
+                           text::w("\" находится за пределами папки Projects"));
+        lists[static_cast<size_t>(file.column)] = text::parseFlatList(store::readWholeFile(path));
+    }
     const size_t rows = lists[static_cast<size_t>(kFiles[0].column)].size();
     for (const auto& file : kFiles) {
         const size_t lines = lists[static_cast<size_t>(file.column)].size();
@@ -139,43 +187,83 @@ ProjectLists::Lists ProjectFiles::load(std::string_view name) const {
     return lists;
 }
 
-void ProjectFiles::save(std::string_view name, const ProjectLists& project) const {
-    const fs::path target = folderOf(name);
-    const fs::path fresh = scratchFolder("new", name);
-    const fs::path old = scratchFolder("old", name);
+void ProjectFiles::writeReadyFolder(std::string_view name, const ProjectLists& project) const {
+    const fs::path fresh =
+        store::uniqueScratchName(dir_, scratchFolder("new", name).filename().string().substr(1));
+    const fs::path ready = scratchFolder("ready", name);
     std::error_code ec;
-    fs::create_directories(dir_, ec);
-    recoverInterruptedSave(name);
+    step(fresh);
     if (!fs::create_directory(fresh, ec) || ec) throw cannotWrite(fresh);
     try {
-        for (const auto& file : kFiles)
-            writeFile(fresh / file.name, text::writeFlatList(project.list(file.column)));
-        if (existsAtAll(target)) {
-            // Never move away a file or a link that merely carries the name.
-            if (!isRealFolder(target)) throw cannotWrite(target);
-            fs::remove_all(old, ec);
-            renameOrThrow(target, old);
-            try {
-                renameOrThrow(fresh, target);
-            } catch (const AppError&) {
-                fs::rename(old, target, ec);
-                throw;
-            }
-            fs::remove_all(old, ec);
-        } else {
-            renameOrThrow(fresh, target);
+        for (const auto& file : kFiles) {
+            step(fresh / file.name);
+            store::writeNewFileDurably(fresh / file.name, text::writeFlatList(project.list(file.column)));
         }
+        step(fresh);
+        store::syncFolder(fresh);
+        fs::remove_all(ready, ec);
+        step(ready);
+        renameOrThrow(fresh, ready);
+        step(dir_);
+        store::syncFolder(dir_);
     } catch (const AppError&) {
         fs::remove_all(fresh, ec);
         throw;
     }
 }
 
+void ProjectFiles::installReadyFolder(std::string_view name) const {
+    const fs::path target = folderOf(name);
+    const fs::path ready = scratchFolder("ready", name);
+    const fs::path old = scratchFolder("old", name);
+    std::error_code ec;
+    if (existsAtAll(target)) {
+        fs::remove_all(old, ec);
+        step(old);
+        renameOrThrow(target, old);
+        try {
+            step(target);
+            renameOrThrow(ready, target);
+        } catch (const AppError&) {
+            fs::rename(old, target, ec);
+            throw;
+        }
+    } else {
+        step(target);
+        renameOrThrow(ready, target);
+    }
+    step(dir_);
+    store::syncFolder(dir_);
+    fs::remove_all(old, ec);
+}
+
+void ProjectFiles::save(std::string_view name, const ProjectLists& project, bool addToNameList) const {
+    const fs::path target = folderOf(name);
+    std::error_code ec;
+    fs::create_directories(dir_, ec);
+    recoverInterruptedSave(name, !addToNameList);
+    // Never move away a file or a link that merely carries the name.
+    if (existsAtAll(target) && !isRealFolder(target)) throw cannotWrite(target);
+    writeReadyFolder(name, project);
+    if (addToNameList) {
+        try {
+            NameListFile list = readNameListFile();
+            list.append(name);
+            writeNameListFile(list);
+        } catch (const AppError&) {
+            fs::remove_all(scratchFolder("ready", name), ec);
+            throw;
+        }
+    }
+    installReadyFolder(name);
+}
+
 void ProjectFiles::removeFiles(std::string_view name) const {
     if (name.empty() || projectNameProblem(name)) return;
     const fs::path folder = folderOf(name);
     std::error_code ec;
-    fs::remove_all(scratchFolder("new", name), ec);
+    removeLeftovers(dir_, scratchFolder("new", name).filename().string());
+    fs::remove_all(scratchFolder("ready", name), ec);
     fs::remove_all(scratchFolder("old", name), ec);
     if (!isRealFolder(folder)) return;
     for (const char* file : kDeleteOrder) fs::remove(folder / file, ec);
@@ -209,11 +297,8 @@ void ProjectFiles::confirmOpen(ProjectLists& project, SpecMesDialog& dialog, Pro
         prompter.error(e.message());
         return;
     }
-    try {
-        writeNameList(dialog.names());
-    } catch (const AppError&) {
-        // The list is written back unchanged; failing to do so loses nothing.
-    }
+    // The name list is unchanged, so it is left as it is: written back as read, it would lose what the reader
+    // passes over, and a name another program added meanwhile.
     project.replaceAll(std::move(lists));
     project.setProjectName(name);
     project.markUnmodified();
@@ -239,12 +324,7 @@ void ProjectFiles::confirmSave(ProjectLists& project, SpecMesDialog& dialog, Pro
 
     const bool isNew = !replace;
     try {
-        save(name, project);
-        if (isNew) {
-            auto names = dialog.names();
-            names.push_back(name);
-            writeNameList(names);
-        }
+        save(name, project, isNew);
     } catch (const AppError&) {
         prompter.message(isNew ? text::w("Невозможно сохранить файл  !")
                                : text::w("Невозможно сохранить файл !"));
@@ -258,11 +338,15 @@ void ProjectFiles::confirmSave(ProjectLists& project, SpecMesDialog& dialog, Pro
 void ProjectFiles::confirmDelete(SpecMesDialog& dialog) const {
     const auto selected = dialog.selected();
     if (!selected) return;
-    removeFiles(dialog.names()[*selected]);
-    auto names = dialog.names();
-    names.erase(names.begin() + static_cast<std::ptrdiff_t>(*selected));
-    writeNameList(names);
-    dialog.setNames(std::move(names));
+    const auto& shown = dialog.names();
+    const std::string name = shown[*selected];
+    removeFiles(name);
+    // The line of this very entry goes, read afresh so that nothing else in the file changes.
+    const auto before = shown.begin() + static_cast<std::ptrdiff_t>(*selected);
+    const auto occurrence = static_cast<size_t>(std::count(shown.begin(), before, name));
+    NameListFile list = readNameListFile();
+    if (list.remove(name, occurrence)) writeNameListFile(list);
+    dialog.setNames(list.names());
 }
 
 void closeProject(ProjectLists& project) {

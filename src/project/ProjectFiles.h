@@ -2,12 +2,14 @@
 // Saved projects: the folder Projects with the name list ListNmPr and one folder of eight list files per
 // project.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "ports/Ports.h"
+#include "project/NameListFile.h"
 #include "project/ProjectLists.h"
 #include "project/SpecMesDialog.h"
 
@@ -25,15 +27,15 @@ class ProjectFiles {
 
     // ListNmPr, read flat (leading blanks and tabs of a line dropped). FileError when it cannot be read.
     std::vector<std::string> readNameList() const;
-    // Through a temporary file and a rename. FileError on failure.
-    void writeNameList(const std::vector<std::string>& names) const;
 
     // The eight lists of a saved project, all read before any is used. FileError naming the file that is
-    // missing or whose line count differs from the others; AppError for a name outside Projects.
+    // missing or whose line count differs from the others; AppError for a name or a link that leads outside
+    // Projects.
     ProjectLists::Lists load(std::string_view name) const;
-    // Writes a complete new folder beside the old one and swaps it into place, so that an interrupted save
-    // leaves the old project or the new one. FileError on failure; AppError for a name outside Projects.
-    void save(std::string_view name, const ProjectLists& project) const;
+    // Writes a complete new folder beside the old one, forces it to disk and swaps it into place; a new
+    // project's name is added to ListNmPr between the two. A save stopped at any moment leaves the old state
+    // or the new one, name list included. FileError on failure; AppError for a name outside Projects.
+    void save(std::string_view name, const ProjectLists& project, bool addToNameList = false) const;
     // Deletes the eight files and the folder, passing over what is gone. A name that cannot be a project
     // folder touches nothing.
     void removeFiles(std::string_view name) const;
@@ -52,14 +54,31 @@ class ProjectFiles {
     // But_IsmKol: the selected project leaves disk and name list; the dialog stays open.
     void confirmDelete(SpecMesDialog& dialog) const;
 
-    // Where a save builds the new folder ("new") and parks the old one ("old") while it swaps them.
+    // Where a save writes the new folder ("new", one per writer: this name and a suffix of its own), keeps it
+    // once it is complete ("ready") and parks the old one ("old") while it swaps them.
     std::filesystem::path scratchFolder(std::string_view kind, std::string_view name) const;
+
+    // Called with the path each change a save makes on disk is about to touch (a file or folder written,
+    // renamed to, or forced to disk); tests stop a save there as a crash would, or fail it.
+    void setStepObserver(std::function<void(const std::filesystem::path&)> observer) {
+        beforeStep_ = std::move(observer);
+    }
 
   private:
     std::filesystem::path folderOf(std::string_view name) const;
-    void recoverInterruptedSave(std::string_view name) const;
+    // Puts right what a save stopped part-way left behind. listed: the name is in ListNmPr, so a complete
+    // new folder is the project's new state; otherwise it is dropped.
+    void recoverInterruptedSave(std::string_view name, bool listed) const;
+    void writeReadyFolder(std::string_view name, const ProjectLists& project) const;
+    void installReadyFolder(std::string_view name) const;
+    NameListFile readNameListFile() const;
+    void writeNameListFile(const NameListFile& list) const;
+    void step(const std::filesystem::path& touched) const {
+        if (beforeStep_) beforeStep_(touched);
+    }
 
     std::filesystem::path dir_;
+    std::function<void(const std::filesystem::path&)> beforeStep_;
 };
 
 // "Закрыть": the project is emptied and its name label cleared.

@@ -1,5 +1,10 @@
 #include "store/HostFiles.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
@@ -11,7 +16,9 @@
 namespace brenvoll::store {
 namespace fs = std::filesystem;
 
-std::string displayPath(const fs::path& path) { return text::fromUtf8Lossy(path.string()); }
+std::string displayPath(const fs::path& path) {
+    return text::fromUtf8Lossy(path.string());
+}
 
 std::string readWholeFile(const fs::path& path) {
     std::string bytes;
@@ -21,7 +28,9 @@ std::string readWholeFile(const fs::path& path) {
 
 void readWholeFileInto(const fs::path& path, std::string& buffer) {
     std::error_code ec;
-    const auto cannotOpen = [&] { return FileError(text::w("Не удаётся открыть файл \"") + displayPath(path) + "\""); };
+    const auto cannotOpen = [&] {
+        return FileError(text::w("Не удаётся открыть файл \"") + displayPath(path) + "\"");
+    };
     if (!fs::is_regular_file(path, ec)) throw cannotOpen();
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) throw cannotOpen();
@@ -42,24 +51,72 @@ void readWholeFileInto(const fs::path& path, std::string& buffer) {
     buffer.resize(got);
 }
 
-void writeWholeFileAtomically(const fs::path& path, std::string_view bytes) {
-    const fs::path temporary = path.parent_path() / (path.filename().string() + ".tmp~");
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            throw FileError(text::w("Не удаётся записать файл \"") + displayPath(path) + "\"");
-        }
+namespace {
+
+FileError cannotWrite(const fs::path& path) {
+    return FileError(text::w("Не удаётся записать файл \"") + displayPath(path) + "\"");
+}
+
+// The whole of bytes into a file opened with flags, then fsync; false on any failure (the file is closed).
+bool writeAndSync(const fs::path& path, std::string_view bytes, int flags) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            ok = false;
+        else
+            done += static_cast<size_t>(n);
     }
+    ok = ok && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+}  // namespace
+
+void writeNewFileDurably(const fs::path& path, std::string_view bytes) {
+    if (!writeAndSync(path, bytes, O_EXCL)) throw cannotWrite(path);
+}
+
+void syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!ok) throw cannotWrite(folder);
+}
+
+fs::path uniqueScratchName(const fs::path& folder, std::string_view stem, std::string_view suffix) {
+    static std::atomic<unsigned> counter{0};
+    return folder / (" " + std::string(stem) + "-" + std::to_string(::getpid()) + "-" +
+                     std::to_string(++counter) + std::string(suffix));
+}
+
+void writeWholeFileAtomically(const fs::path& path, std::string_view bytes) {
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    const fs::path temporary = uniqueScratchName(folder, path.filename().string(), ".tmp~");
     std::error_code ec;
+    if (!writeAndSync(temporary, bytes, O_EXCL)) {
+        fs::remove(temporary, ec);
+        throw cannotWrite(path);
+    }
     fs::rename(temporary, path, ec);
     if (ec) {
         fs::remove(temporary, ec);
-        throw FileError(text::w("Не удаётся записать файл \"") + displayPath(path) + "\"");
+        throw cannotWrite(path);
     }
+    syncFolder(folder);
+}
+
+bool leadsInside(const fs::path& path, const fs::path& folder) {
+    std::error_code ec;
+    const fs::path base = fs::weakly_canonical(folder, ec);
+    if (ec) return false;
+    const fs::path target = fs::weakly_canonical(path, ec);
+    if (ec) return false;
+    const fs::path relative = target.lexically_relative(base);
+    return !relative.empty() && *relative.begin() != "..";
 }
 
 fs::path resolveIgnoringCase(const fs::path& base, const std::vector<std::string>& utf8Components) {

@@ -218,13 +218,16 @@ TEST_F(ProjectFilesTest, ListedNamesNeverReachOutsideProjects) {
     fillSample();
     const auto before = project.lists();
 
-    openByName("..");
-    const auto shown = prompter.take();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].rfind("error: ", 0), 0u) << shown[0];
-    EXPECT_EQ(project.lists(), before);
-    EXPECT_TRUE(dialog.isOpen());
-    dialog.close();
+    for (const char* name : {"..", "link"}) {
+        SCOPED_TRACE(name);
+        openByName(name);
+        const auto shown = prompter.take();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].rfind("error: ", 0), 0u) << shown[0];
+        EXPECT_EQ(project.lists(), before);
+        EXPECT_TRUE(dialog.isOpen());
+        dialog.close();
+    }
 
     for (const char* name : {"..", "sub/..", "ListNmPr", "link"}) deleteByName(name);
     EXPECT_TRUE(dialog.names().empty());
@@ -232,6 +235,29 @@ TEST_F(ProjectFilesTest, ListedNamesNeverReachOutsideProjects) {
     EXPECT_EQ(entries(root), (std::set<std::string>{"Projects", "elsewhere", "TVSumm", "TV_Name", "TV_Kol",
                                                     "TV_Cod", "TV_Cod1", "TV_Izm", "TV_Index", "TV_Prim"}));
     EXPECT_EQ(entries(root / "elsewhere").size(), 8u) << "a linked folder is not followed";
+}
+
+TEST_F(ProjectFilesTest, FilesLinkedOutOfProjectsAreNotRead) {
+    fillSample();
+    saveAs("P");
+    const fs::path folder = root / "Projects" / "P";
+    writeFile(root / "secret", "1\r\n2\r\n3\r\n");
+    fs::remove(folder / "TV_Prim");
+    fs::create_symlink(root / "secret", folder / "TV_Prim");
+    ProjectLists other;
+    files.beginOpen(dialog);
+    pickName("P");
+    files.confirmOpen(other, dialog, prompter);
+    const auto shown = prompter.take();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("TV_Prim"), std::string::npos) << shown[0];
+    EXPECT_TRUE(other.empty());
+
+    fs::remove(folder / "TV_Prim");
+    fs::create_symlink("TV_Kol", folder / "TV_Prim");
+    files.confirmOpen(other, dialog, prompter);
+    EXPECT_TRUE(prompter.take().empty()) << "a link that stays inside Projects is followed";
+    EXPECT_EQ(other.list(Column::TVW_Prim), other.list(Column::TVW_Kol));
 }
 
 TEST_F(ProjectFilesTest, OpenKeepsListsInStepOrRefuses) {
@@ -305,11 +331,29 @@ TEST_F(ProjectFilesTest, FailedSavesKeepWhatWasThereAndSayWhich) {
     EXPECT_EQ(readFile(root / "Projects" / "F"), "keep");
     EXPECT_TRUE(project.modified());
 
-    // New, where the name list cannot be replaced: it stays as it was.
-    fs::create_directories(root / "Projects" / "ListNmPr.tmp~" / "x");
+    // New, where the name list cannot be replaced: it stays as it was, and no folder of the name appears.
+    files.setStepObserver([](const fs::path& touched) {
+        if (touched.filename() == "ListNmPr") throw FileError("disk full");
+    });
     saveAs("N");
     EXPECT_EQ(prompter.take(), std::vector<std::string>{"message: Невозможно сохранить файл  !"});
     EXPECT_EQ(nameList(), "F\r\n");
+    EXPECT_EQ(entries(root / "Projects"), (std::set<std::string>{"ListNmPr", "F"}));
+}
+
+TEST_F(ProjectFilesTest, NameListKeepsWhatItsReaderPassesOver) {
+    fillSample();
+    saveAs("P1");
+    const std::string unread = std::string("\0Other\r\n", 8);
+    writeFile(root / "Projects" / "ListNmPr", "P1\r  Indented\n" + unread);
+
+    openByName("P1");
+    EXPECT_EQ(nameList(), "P1\r  Indented\n" + unread) << "opening leaves the list as it is";
+    saveAs("P2");
+    EXPECT_EQ(nameList(), "P1\r  Indented\nP2\r\n" + unread) << "a new name comes after the last one read";
+    deleteByName("P1");
+    EXPECT_EQ(dialog.names(), (std::vector<std::string>{"Indented", "P2"}));
+    EXPECT_EQ(nameList(), "  Indented\nP2\r\n" + unread) << "only the deleted name's line goes";
 }
 
 TEST_F(ProjectFilesTest, MissingNameListStopsBeforeTheDialog) {
