@@ -9,6 +9,9 @@
 #   # no-catalog        the app folder has no 0_TELVA at all
 #   # projects: DIR     tests/fixtures/DIR copied into the app folder's Projects (files ending .utf8 become
 #                       Windows-1251 and lose the suffix), for saved projects and name lists on disk
+#   # linked-catalog    the catalog folder 0_TELVA is a symbolic link to where the catalog really lies
+#   # link: PATH TARGET the catalog file PATH replaced by a symbolic link to TARGET; <outside> in TARGET stands
+#                       for a folder outside the app folder that holds secret.rtf
 #   # driver-option: OPT  an option for brenvoll-drive (--no-spreadsheet)
 set -u
 drive=$(realpath "$1") gencat=$(realpath "$2") demo=$(realpath "$3") script=$(realpath "$4") update=${5:-}
@@ -18,6 +21,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 fixture=small overlays=() removes=() want_exit=0 no_catalog=0 projects= driver_options=()
+linked_catalog=0 links=()
 while IFS= read -r line; do
   case "$line" in
     "# fixture: "*) fixture=${line#"# fixture: "} ;;
@@ -25,6 +29,8 @@ while IFS= read -r line; do
     "# remove: "*) removes+=(--remove "${line#"# remove: "}") ;;
     "# exit: "*) want_exit=${line#"# exit: "} ;;
     "# no-catalog") no_catalog=1 ;;
+    "# linked-catalog") linked_catalog=1 ;;
+    "# link: "*) links+=("${line#"# link: "}") ;;
     "# projects: "*) projects=${line#"# projects: "} ;;
     "# driver-option: "*) driver_options+=("${line#"# driver-option: "}") ;;
   esac
@@ -41,6 +47,16 @@ else
   QT_QPA_PLATFORM=offscreen "$gencat" "$here/fixtures/$fixture.catalog" "$app" "${overlays[@]}" "${removes[@]}" \
     > "$work/gencat.log" 2>&1 || { cat "$work/gencat.log" >&2; exit 2; }
 fi
+
+outside="$work/outside"
+mkdir -p "$outside" && printf '{\\rtf1\\ansi secret\\par}' > "$outside/secret.rtf"
+if [ "$linked_catalog" = 1 ]; then
+  mv "$app/0_TELVA" "$work/catalog" && ln -s "$work/catalog" "$app/0_TELVA" || exit 2
+fi
+for link in ${links[@]+"${links[@]}"}; do
+  path=${link%% *} target=${link#* }
+  rm -rf "$app/0_TELVA/$path" && ln -s "${target//<outside>/$outside}" "$app/0_TELVA/$path" || exit 2
+done
 
 if [ -n "$projects" ]; then
   source_dir="$here/fixtures/$projects"
@@ -60,6 +76,11 @@ export XDG_RUNTIME_DIR="$work/xdg" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 (cd "$app" && QT_QPA_PLATFORM=offscreen "$drive" --app-dir "$app" "${driver_options[@]}" "$script") > "$work/raw" 2> "$work/stderr"
 status=$?
 sed "s|$app|<app>|g" "$work/raw" > "$work/actual"
+# What the driver wrote to standard error goes with the test's output; a sanitizer report there fails the test.
+cat "$work/stderr" >&2
+if grep -qE "(Address|Leak|UndefinedBehavior|Thread|Memory)Sanitizer|runtime error:" "$work/stderr"; then
+  echo "sanitizer report in the driver's standard error (above)"; exit 1
+fi
 
 if [ "$update" = --update ]; then
   cp "$work/actual" "$expected"
@@ -67,7 +88,7 @@ if [ "$update" = --update ]; then
   exit 0
 fi
 if [ "$status" != "$want_exit" ]; then
-  echo "driver exited with $status, expected $want_exit"; cat "$work/stderr"; exit 1
+  echo "driver exited with $status, expected $want_exit"; exit 1
 fi
 if ! diff -u "$expected" "$work/actual"; then
   echo "transcript differs from $expected"; exit 1

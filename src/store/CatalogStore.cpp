@@ -45,6 +45,9 @@ fs::path CatalogStore::hostPath(std::string_view relativePath) const {
     size_t start = 0;
     const std::string rel(relativePath);
     const bool absolute = !rel.empty() && (rel[0] == '\\' || rel[0] == '/');
+    const auto outside = [&] {
+        return AppError(text::w("Путь \"") + rel + text::w("\" ведёт за пределы каталога"));
+    };
     while (start <= rel.size()) {
         size_t end = rel.find_first_of("\\/", start);
         if (end == std::string::npos) end = rel.size();
@@ -52,11 +55,13 @@ fs::path CatalogStore::hostPath(std::string_view relativePath) const {
         start = end + 1;
         if (part.empty() || part == ".") continue;
         // A list entry must not reach outside the catalog: no parent steps, drives or absolute paths.
-        if (absolute || part == ".." || part.find(':') != std::string::npos)
-            throw AppError(text::w("Путь \"") + rel + text::w("\" ведёт за пределы каталога"));
+        if (absolute || part == ".." || part.find(':') != std::string::npos) throw outside();
         components.push_back(text::toUtf8(part));
     }
-    return resolveIgnoringCase(rootDir_, components);
+    fs::path host = resolveIgnoringCase(rootDir_, components);
+    // Nor through a link inside the catalog; the catalog folder itself may be one.
+    if (!leadsInside(host, rootDir_)) throw outside();
+    return host;
 }
 
 std::string CatalogStore::readFile(std::string_view relativePath) const {

@@ -20,16 +20,18 @@ namespace brenvoll::drive {
 
 namespace {
 
-std::string u(const QString& text) { return text.toStdString(); }
+std::string u(const QString& text) {
+    return text.toStdString();
+}
 
-// A file a control shows, relative to the app folder, with '/' separators.
+// A file a control shows, relative to the app folder, with '/' separators. Taken by the names alone: a link
+// on the way (the catalog folder itself may be one) must not turn the path into the link's target.
 std::string relativeFile(const QWidget* widget, const std::filesystem::path& appDir) {
     const QString file = widget->property("filePath").toString();
     if (file.isEmpty()) return {};
-    std::filesystem::path path(file.toStdString());
-    std::error_code ec;
-    auto relative = std::filesystem::relative(path, appDir, ec);
-    if (ec || relative.empty() || relative.native().starts_with("..")) relative = path;
+    const std::filesystem::path path = std::filesystem::absolute(file.toStdString()).lexically_normal();
+    auto relative = path.lexically_relative(std::filesystem::absolute(appDir).lexically_normal());
+    if (relative.empty() || relative.native().starts_with("..")) relative = path;
     return relative.generic_string();
 }
 
