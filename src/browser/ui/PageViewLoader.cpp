@@ -6,6 +6,7 @@
 #include <QTextEdit>
 #include <limits>
 
+#include "browser/PageLimits.h"
 #include "browser/RtfReader.h"
 #include "browser/ui/RtfRender.h"
 #include "store/CatalogStore.h"
@@ -38,7 +39,8 @@ PageViewLoader::PageViewLoader(const store::CatalogStore& store, QTextEdit* text
 void PageViewLoader::loadText(const std::string& relativePath) {
     const std::filesystem::path host = store_.hostPath(relativePath);
     const std::string bytes = store::readWholeFile(host);
-    const browser::RtfDocument doc = browser::parseRtf(bytes);
+    browser::RtfDocument doc = browser::parseRtf(bytes);
+    browser::fitForShowing(doc);
     browser::renderRtf(doc, *text_->document());
     text_->setProperty("filePath", hostName(host));
     plainLines_.clear();

@@ -168,9 +168,15 @@ class Renderer {
 }  // namespace
 
 void renderRtf(const RtfDocument& doc, QTextDocument& target) {
+    // A page is shown, never edited: without undo records and in one edit block, the layout runs once at the
+    // end instead of after every insertion.
+    target.setUndoRedoEnabled(false);
     target.clear();
+    QTextCursor block(&target);
+    block.beginEditBlock();
     Renderer renderer(target);
     for (const Block& b : doc.blocks) renderer.block(b);
+    block.endEditBlock();
 }
 
 }  // namespace brenvoll::browser
