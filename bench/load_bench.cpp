@@ -213,8 +213,9 @@ int main(int argc, char* argv[]) {
 
     std::printf("nodes: %d, list files: %.1f MB in %zu files, %d runs\n", store.nodeCount(), bytes / 1e6,
                 files.size(), runs);
-    std::printf("in-process read of the list files, each kept (best): %.1f ms; through one buffer: %.1f ms\n",
-                readMs, bareReadMs);
+    std::printf(
+        "reading the list files in a process, each kept (best): %.1f ms; through one buffer: %.1f ms\n",
+        readMs, bareReadMs);
     if (cold)
         std::printf("page cache emptied first: read %.1f ms, LoadCatalog %.1f ms, ratio %.2f\n", coldReadMs,
                     coldLoadMs, coldLoadMs / coldReadMs);

@@ -28,10 +28,6 @@ EntryList::EntryList(const std::vector<std::string>& entries) : EntryList(packed
 
 EntryList::EntryList(std::initializer_list<std::string_view> entries) : EntryList(packed(entries)) {}
 
-std::vector<std::string> EntryList::strings() const {
-    return {begin(), end()};
-}
-
 EntryList EntryList::subList(const std::vector<int>& indexes) const {
     std::vector<EntrySpan> spans;
     spans.reserve(indexes.size());

@@ -32,8 +32,6 @@ class EntryList {
     size_t size() const { return spans_.size(); }
     bool empty() const { return spans_.empty(); }
     std::string_view operator[](size_t i) const { return {data_ + spans_[i].offset, spans_[i].length}; }
-    // Copies of the entries, for those who keep or print them.
-    std::vector<std::string> strings() const;
     // The entries at these indexes, in this order, sharing this list's bytes.
     EntryList subList(const std::vector<int>& indexes) const;
 
