@@ -23,7 +23,9 @@ static_assert(std::size(kListNames) == static_cast<size_t>(List::Count));
 
 }  // namespace
 
-const char* listName(List list) { return kListNames[static_cast<size_t>(list)]; }
+const char* listName(List list) {
+    return kListNames[static_cast<size_t>(list)];
+}
 
 std::optional<List> listByName(std::string_view name) {
     for (size_t i = 0; i < std::size(kListNames); ++i)
@@ -163,7 +165,9 @@ std::string_view CatalogStore::Entry(List l, int absIndex) const {
     return entries[static_cast<size_t>(absIndex)];
 }
 
-bool CatalogStore::IsProduct(int absIndex) const { return !Entry(List::TV_Izm, absIndex).empty(); }
+bool CatalogStore::IsProduct(int absIndex) const {
+    return !Entry(List::TV_Izm, absIndex).empty();
+}
 
 std::optional<int> CatalogStore::FindByCode(std::string_view code) const {
     return lastIndexByCode_.find(code);
