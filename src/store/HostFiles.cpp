@@ -110,6 +110,24 @@ void writeWholeFileAtomically(const fs::path& path, std::string_view bytes) {
 }
 
 bool leadsInside(const fs::path& path, const fs::path& folder) {
+    // Usually the path lies below the folder by its names and no link is on the way: one look at each name.
+    const fs::path below = path.lexically_normal().lexically_relative(folder.lexically_normal());
+    if (!below.empty() && *below.begin() != "..") {
+        fs::path at = folder;
+        bool linked = false;
+        for (const auto& name : below) {
+            if (name == ".") continue;
+            at /= name;
+            std::error_code ec;
+            const fs::file_type type = fs::symlink_status(at, ec).type();
+            if (type == fs::file_type::symlink) {
+                linked = true;
+                break;
+            }
+            if (ec || type == fs::file_type::not_found) break;  // the rest does not exist yet
+        }
+        if (!linked) return true;
+    }
     std::error_code ec;
     const fs::path base = fs::weakly_canonical(folder, ec);
     if (ec) return false;

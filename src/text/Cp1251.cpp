@@ -1,6 +1,7 @@
 #include "text/Cp1251.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -28,19 +29,42 @@ std::optional<char32_t> nextCodePoint(std::string_view s, size_t& pos) {
     return cp;
 }
 
-const std::unordered_map<char32_t, unsigned char>& unicodeToCp1251() {
-    static const auto table = [] {
-        std::unordered_map<char32_t, unsigned char> m;
-        for (int b = 0; b < 256; ++b) m.emplace(kCp1251ToUnicode[b], static_cast<unsigned char>(b));
-        return m;
-    }();
-    return table;
-}
+// The byte of a code point; none when the code page lacks it. ASCII and the Cyrillic block, nearly every
+// character of catalog text and messages, are found without hashing.
+class ReverseTable {
+  public:
+    ReverseTable() {
+        cyrillic_.fill(-1);
+        for (int b = 0; b < 256; ++b) {
+            const char32_t cp = kCp1251ToUnicode[b];
+            if (cp >= kCyrillic && cp < kCyrillic + cyrillic_.size())
+                cyrillic_[cp - kCyrillic] = static_cast<short>(b);
+            else
+                others_.emplace(cp, static_cast<unsigned char>(b));
+        }
+    }
+    std::optional<char> find(char32_t cp) const {
+        if (cp < 0x80) return static_cast<char>(cp);
+        if (cp >= kCyrillic && cp < kCyrillic + cyrillic_.size()) {
+            const short b = cyrillic_[cp - kCyrillic];
+            if (b < 0) return std::nullopt;
+            return static_cast<char>(b);
+        }
+        auto it = others_.find(cp);
+        if (it == others_.end()) return std::nullopt;
+        return static_cast<char>(it->second);
+    }
+
+  private:
+    static constexpr char32_t kCyrillic = 0x0400;
+    std::array<short, 0x60> cyrillic_;
+    std::unordered_map<char32_t, unsigned char> others_;
+};
 
 std::optional<std::string> convertFromUtf8(std::string_view utf8, bool lossy) {
+    static const ReverseTable table;
     std::string out;
     out.reserve(utf8.size());
-    const auto& table = unicodeToCp1251();
     size_t pos = 0;
     while (pos < utf8.size()) {
         auto cp = nextCodePoint(utf8, pos);
@@ -50,12 +74,12 @@ std::optional<std::string> convertFromUtf8(std::string_view utf8, bool lossy) {
             ++pos;
             continue;
         }
-        auto it = table.find(*cp);
-        if (it == table.end()) {
+        const auto byte = table.find(*cp);
+        if (!byte) {
             if (!lossy) return std::nullopt;
             out += '?';
         } else {
-            out += static_cast<char>(it->second);
+            out += *byte;
         }
     }
     return out;
