@@ -13,11 +13,12 @@ struct LoadResult {
     std::optional<int> initialPictureTabs;
 };
 
-// Fills the store and the pickers in a fixed order, one progress step per stage: the contents tree, the codes,
-// the names and the other product lists, the text paths, the picture paths, the logic files with the pickers,
-// then the settings lines and the authoring files. A file that cannot be read, a tree file with an invalid
-// level or a settings file without a first line throws (AppError): the lists read so far stay filled, later
-// ones stay empty.
-LoadResult LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, ProgressSink& progress, Pause& pause);
+// Fills the store and the pickers in a fixed order, one progress step per stage: the contents tree, the
+// codes, the names and the other product lists, the text paths, the picture paths, the logic files with the
+// pickers, then the settings lines and the authoring files. A file that cannot be read, a tree file with an
+// invalid level or a settings file without a first line throws (AppError): the lists read so far stay filled,
+// later ones stay empty.
+LoadResult LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, ProgressSink& progress,
+                       Pause& pause);
 
 }  // namespace brenvoll::app

@@ -66,6 +66,8 @@ std::string_view byteToUtf8(CodePage page, unsigned char byte) {
     return cp1251[byte];
 }
 
-void appendCodePoint(std::string& out, char32_t cp) { text::appendUtf8(out, cp); }
+void appendCodePoint(std::string& out, char32_t cp) {
+    text::appendUtf8(out, cp);
+}
 
 }  // namespace brenvoll::browser::rtf

@@ -52,7 +52,8 @@ void ControlStates::addItem(std::string_view name, std::string item) {
 
 std::string ControlStates::chosenItem(std::string_view name) const {
     const ControlState& state = at(name);
-    if (!state.items || state.selection < 0 || state.selection >= static_cast<int>(state.items->size())) return {};
+    if (!state.items || state.selection < 0 || state.selection >= static_cast<int>(state.items->size()))
+        return {};
     return (*state.items)[static_cast<size_t>(state.selection)];
 }
 

@@ -15,10 +15,10 @@ namespace brenvoll::controls {
 struct ControlState {
     bool visible = true;
     bool enabled = true;
-    std::optional<std::string> text{};              // Windows-1251: a label's or edit box's text
-    std::optional<std::vector<std::string>> items{}; // a drop-down list's items (Windows-1251)
-    int selection = -1;                             // the chosen item or page; -1: none
-    std::optional<bool> checked{};                  // a radio button or check box
+    std::optional<std::string> text{};                // Windows-1251: a label's or edit box's text
+    std::optional<std::vector<std::string>> items{};  // a drop-down list's items (Windows-1251)
+    int selection = -1;                               // the chosen item or page; -1: none
+    std::optional<bool> checked{};                    // a radio button or check box
 };
 
 class UnknownControl : public std::logic_error {

@@ -7,7 +7,7 @@ namespace brenvoll {
 
 // Texts are Windows-1251.
 class Prompter {
-public:
+  public:
     virtual ~Prompter() = default;
     virtual void message(std::string_view text) = 0;  // a box with an OK button
     virtual void error(std::string_view text) = 0;    // the error box
@@ -19,13 +19,13 @@ public:
 };
 
 class Pause {
-public:
+  public:
     virtual ~Pause() = default;
     virtual void sleepMs(int milliseconds) = 0;
 };
 
 class ProgressSink {
-public:
+  public:
     virtual ~ProgressSink() = default;
     virtual void status(std::string_view text) = 0;
     virtual void step() = 0;
@@ -33,13 +33,13 @@ public:
 
 // Whether a picture file can be shown (read and decoded); the real one asks the image decoder.
 class PictureProbe {
-public:
+  public:
     virtual ~PictureProbe() = default;
     virtual bool canShow(const std::filesystem::path& hostPath) = 0;
 };
 
 class NoPause final : public Pause {
-public:
+  public:
     void sleepMs(int) override {}
 };
 

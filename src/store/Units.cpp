@@ -19,6 +19,8 @@ const std::string& unitMetres() {
     return unit;
 }
 
-bool isCountedUnit(std::string_view unit) { return unit == unitPieces() || unit == unitRolls(); }
+bool isCountedUnit(std::string_view unit) {
+    return unit == unitPieces() || unit == unitRolls();
+}
 
 }  // namespace brenvoll::store

@@ -16,7 +16,9 @@ constexpr __int128 kLimit = static_cast<__int128>(1) << 100;
 }
 }  // namespace
 
-Decimal Decimal::fromWhole(std::int64_t value) { return Decimal(static_cast<__int128>(value) * kScale); }
+Decimal Decimal::fromWhole(std::int64_t value) {
+    return Decimal(static_cast<__int128>(value) * kScale);
+}
 
 Decimal Decimal::parse(std::string_view text) {
     size_t begin = 0, end = text.size();
@@ -56,10 +58,13 @@ Decimal Decimal::parse(std::string_view text) {
 }
 
 double Decimal::toDouble() const {
-    return static_cast<double>(units_ / kScale) + static_cast<double>(units_ % kScale) / static_cast<double>(kScale);
+    return static_cast<double>(units_ / kScale) +
+           static_cast<double>(units_ % kScale) / static_cast<double>(kScale);
 }
 
-std::string Decimal::format() const { return formatReal(toDouble()); }
+std::string Decimal::format() const {
+    return formatReal(toDouble());
+}
 
 std::int64_t piecesToCover(Decimal length, Decimal piece) {
     const std::int64_t n = length.wholeTimes(piece);

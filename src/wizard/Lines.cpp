@@ -18,7 +18,9 @@ std::string MakePickLine(std::string_view code, std::string_view name) {
     return text::padRight(code, 20) + std::string(name);
 }
 
-PickLine ReadPickLine(std::string_view line) { return {text::fixedField(line, 1, 20), text::fixedField(line, 21, 90)}; }
+PickLine ReadPickLine(std::string_view line) {
+    return {text::fixedField(line, 1, 20), text::fixedField(line, 21, 90)};
+}
 
 std::string MakeRowLine(RowForm form, std::string_view code, std::string_view name, std::string_view quantity,
                         std::string_view unit) {
@@ -37,7 +39,8 @@ std::string KitEntryCode(std::string_view entry) {
 std::int64_t KitEntryQty(std::string_view entry) {
     const std::string field = entry.size() >= 78 ? text::fixedField(entry, 78, 3) : std::string();
     if (field.empty() || field.find_first_not_of("0123456789") != std::string::npos)
-        throw ConversionError(text::w("В строке комплекта нет количества в колонках 78–80: ") + std::string(entry));
+        throw ConversionError(text::w("В строке комплекта нет количества в колонках 78–80: ") +
+                              std::string(entry));
     return text::parseWhole(field);
 }
 

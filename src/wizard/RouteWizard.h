@@ -65,7 +65,7 @@ class RouteWizard {
     // The specification view.
     StringList TV_ShowSpec;
 
-    // ---- Chosen-line state (hidden labels; the placeholder means nothing is chosen) ------------------------
+    // ---- Chosen-line state (hidden labels; the placeholder means nothing is chosen) -----------------------
     std::string Label_Product;     // "Лоток"
     std::string Label_Soed;        // "Соединитель"
     std::string Label_Akses;       // "Аксессуар"
@@ -75,7 +75,7 @@ class RouteWizard {
     std::string Label_Anker;  // "Анкер"
     std::string Label_AI_Anker;
 
-    // ---- Variables -------------------------------------------------------------------------------------------
+    // ---- Variables ----------------------------------------------------------------------------------------
     std::string Tray_Type, Tray_Code, Tray_Name, Tray_Kit_Key, Tray_Hanger_Key, Tray_Unit;
     text::Decimal Tray_Length, Tray_Total;
     std::int64_t Tray_Count = 0, Joint_Count = 0, Hanger_Count = 0;
@@ -98,7 +98,7 @@ class RouteWizard {
     // Every control the operations switch, of the three steps (Helper tab) and of TForm_Fnish.
     controls::ControlStates controls;
 
-    // ---- Names for the scenario driver -----------------------------------------------------------------------
+    // ---- Names for the scenario driver --------------------------------------------------------------------
     // Every list and group column above by its name; nullptr for another name.
     const StringList* listByName(std::string_view name) const;
     // Chosen-line labels and variables as text (numbers in the quantity text); none for another name.
@@ -106,13 +106,13 @@ class RouteWizard {
     std::vector<std::string> listNames() const;
     std::vector<std::string> valueNames() const;
 
-    // ---- Shared (WizardCatalog.cpp) --------------------------------------------------------------------------
+    // ---- Shared (WizardCatalog.cpp) -----------------------------------------------------------------------
     // The specification view: a double-click on TV_Virt_Speka, TV_Norm_Soed, TV_Virt_Speka_21 or
     // TV_Norm_Soed2 copies that list into TV_ShowSpec; closing the view empties it.
     void ShowSpecification(std::string_view listName);
     void CloseSpecification();
 
-    // ---- Step 1 (StepOne.cpp) --------------------------------------------------------------------------------
+    // ---- Step 1 (StepOne.cpp) -----------------------------------------------------------------------------
     // User input the window hands over before an operation reads it: typed texts and chosen items live in
     // `controls` (MaskEd_Dlina, ComBox_11, ComBox_Cover, MaskEd_31, NumerEd_21, NumerEd_21_LM, …).
     void ChooseTrayType();
@@ -129,7 +129,7 @@ class RouteWizard {
     void CancelStep1();
     void GoToStep2();
 
-    // ---- Step 2 (StepTwo.cpp) --------------------------------------------------------------------------------
+    // ---- Step 2 (StepTwo.cpp) -----------------------------------------------------------------------------
     void PickAccessory(std::optional<size_t> row);
     // Any change of NumerEd_21 (typing, the up-down): the new text.
     void FilterCount(std::string_view typed);
@@ -143,7 +143,7 @@ class RouteWizard {
     void BackToStep1();
     void GoToStep3();
 
-    // ---- Step 3 (StepThree*.cpp) -----------------------------------------------------------------------------
+    // ---- Step 3 (StepThree*.cpp) --------------------------------------------------------------------------
     void MaskEd_31Change(std::string_view typed);
     void ComBox_Vid_KrepChange();
     void ComBox_31Change();
@@ -162,7 +162,7 @@ class RouteWizard {
     void But_Verch_31Click();
     void But_Nazad_3Click();
 
-    // ---- The finish (Finish.cpp) -----------------------------------------------------------------------------
+    // ---- The finish (Finish.cpp) --------------------------------------------------------------------------
     // "Готово" of step 3 in three parts, since the dialog is modal: the window calls BeginFinish, shows
     // TForm_Fnish until it closes (its buttons call the three handlers, which say whether the dialog closes),
     // then calls EndFinish with the project.
@@ -179,14 +179,14 @@ class RouteWizard {
     Prompter& prompter_;
     PictureProbe& pictures_;
 
-    // ---- Shared helpers (WizardCatalog.cpp) ------------------------------------------------------------------
+    // ---- Shared helpers (WizardCatalog.cpp) ---------------------------------------------------------------
     // Catalog facts of one product; all texts Windows-1251.
     struct Product {
         int absIndex = -1;
         std::string code, code1, name, unit, kind;
     };
     std::optional<int> FindProductByCode(std::string_view code) const;  // last match wins
-    std::optional<int> findByLogicCode(std::string_view code) const;     // logic columns 1–20, last match wins
+    std::optional<int> findByLogicCode(std::string_view code) const;  // logic columns 1–20, last match wins
     std::string logicField(int absIndex, int firstColumn, int width) const;
     Product product(int absIndex) const;
     // The product of a kit or compatibility entry's code; none when the catalog lacks it: the code is noted
@@ -213,12 +213,13 @@ class RouteWizard {
     void showPicture(std::string& image, const std::string& relativePath);
 
     // Expands a kit with the step-1 rules: quantity = per-unit quantity × multiplier as a whole number,
-    // entries of quantity 0 skipped, each part its own form-1 row, "Метиз" into fasteners, the rest into parts.
+    // entries of quantity 0 skipped, each part its own form-1 row, "Метиз" into fasteners, the rest into
+    // parts.
     void expandKitStepOne(const StringList& kit, std::int64_t multiplier, Group& parts, Group& fasteners);
 
     // ---- Steps 1 and 2 ----
-    // Runs an operation that may skip kit or compatibility codes the catalog lacks, and tells the user of them
-    // once at its end, also when it stops with an error.
+    // Runs an operation that may skip kit or compatibility codes the catalog lacks, and tells the user of
+    // them once at its end, also when it stops with an error.
     template <class Body>
     void reportingMissingCodes(Body&& body) {
         missingCodes_.clear();
@@ -230,7 +231,8 @@ class RouteWizard {
         }
         reportMissingCodes();
     }
-    // The product whose logic code (columns 1–20) is code; none when the catalog lacks it (noted as kitProduct).
+    // The product whose logic code (columns 1–20) is code; none when the catalog lacks it (noted as
+    // kitProduct).
     std::optional<int> logicProduct(const std::string& code);
     // TV_Dlina of a product when it can count pieces: a number greater than zero; none otherwise.
     std::optional<text::Decimal> pieceLength(int absIndex) const;
@@ -239,8 +241,8 @@ class RouteWizard {
     // ConfirmTray after a cancel: another length drops step 3, another tray everything after the tray choice.
     void discardStepThree();
     void discardAfterTrayChoice();
-    // ConfirmTray's reading of TV_Stok: cover rows, connector, accessory and hanger lists; then the split of the
-    // hangers into step 3's candidate lists.
+    // ConfirmTray's reading of TV_Stok: cover rows, connector, accessory and hanger lists; then the split of
+    // the hangers into step 3's candidate lists.
     void listCompatibleProducts();
     void splitHangers();
     // Tells the user that a metre product without a usable piece length cannot be counted.
@@ -261,7 +263,8 @@ class RouteWizard {
     // of the piece length profileLength, tape in whole rolls of tapeLength per hanger; an empty length: that
     // unit cannot be computed). Entries of quantity 0 are kept; entries that cannot be computed are skipped
     // and noted for reportUncomputed.
-    void expandMeasuredKit(const StringList& kit, std::string_view profileLength, std::string_view tapeLength);
+    void expandMeasuredKit(const StringList& kit, std::string_view profileLength,
+                           std::string_view tapeLength);
     void reportUncomputed();
     void listFixings();
     // Empties every list and choice of the three steps after the rows went into the project.

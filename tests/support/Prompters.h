@@ -33,7 +33,9 @@ class StrictPrompter : public Prompter {
         const Answer answer = answers.front();
         answers.pop_front();
         shown.push_back("question: " + text::toUtf8(text) + " -> " +
-                        (answer == Answer::Yes ? "yes" : answer == Answer::No ? "no" : "cancel"));
+                        (answer == Answer::Yes  ? "yes"
+                         : answer == Answer::No ? "no"
+                                                : "cancel"));
         return answer;
     }
     void beep() override { shown.push_back("beep"); }
@@ -51,7 +53,8 @@ class FilePictureProbe final : public PictureProbe {
   public:
     bool canShow(const std::filesystem::path& hostPath) override {
         std::error_code error;
-        return std::filesystem::is_regular_file(hostPath, error) && std::filesystem::file_size(hostPath, error) > 0;
+        return std::filesystem::is_regular_file(hostPath, error) &&
+               std::filesystem::file_size(hostPath, error) > 0;
     }
 };
 

@@ -42,8 +42,8 @@ struct CatalogFolder {
         for (const char* f : {"FileTVCod", "FileKod"}) write(f, codes);
         for (const char* f : {"FileTVName", "FileName"}) write(f, names);
         write("FileTVIzm", units);
-        for (const char* f : {"FileTVCod1", "FileTVW", "FileTVL", "FileTVP", "FileTVVid", "FileTVVol", "FileTVL1",
-                              "FileTVL2"})
+        for (const char* f : {"FileTVCod1", "FileTVW", "FileTVL", "FileTVP", "FileTVVid", "FileTVVol",
+                              "FileTVL1", "FileTVL2"})
             write(f, codes);
         for (int k = 1; k <= 6; ++k) {
             write("FileTVPT" + std::to_string(k), paths);
@@ -91,9 +91,11 @@ TEST(LoadCatalog, StatusStepsAndPausesComeInTheirFixedOrder) {
                                            "status Загрузка файла кодов продуктов........",
                                            "step"};
     EXPECT_EQ(std::vector<std::string>(rec.events.begin(), rec.events.begin() + head.size()), head);
-    const auto logic = std::find(rec.events.begin(), rec.events.end(), "status Загрузка файлов логики..........");
+    const auto logic =
+        std::find(rec.events.begin(), rec.events.end(), "status Загрузка файлов логики..........");
     ASSERT_NE(logic, rec.events.end());
-    EXPECT_EQ(std::count(rec.events.begin(), logic, "step"), 6) << "the seventh loading step (8 of 8) follows";
+    EXPECT_EQ(std::count(rec.events.begin(), logic, "step"), 6)
+        << "the seventh loading step (8 of 8) follows";
     EXPECT_EQ(*(logic + 1), "step");
     EXPECT_EQ(std::count(rec.events.begin(), rec.events.end(), "step"), 7);
     EXPECT_EQ(result.initialPictureTabs, 3);
@@ -193,6 +195,7 @@ TEST(BuildPickers, SortedIgnoringCaseWithDuplicatesAndOnlyProducts) {
     const auto picker = search::buildPicker(source, units, 1);
     EXPECT_EQ(picker.items, (std::vector<std::string>{"a", "B", "b", "B", w("А"), w("б")}));
     EXPECT_EQ(picker.text(), "B");
-    EXPECT_THROW(search::buildPicker(source, {"x", "x"}, 0), AppError) << "a source longer than the unit list";
+    EXPECT_THROW(search::buildPicker(source, {"x", "x"}, 0), AppError)
+        << "a source longer than the unit list";
     EXPECT_FALSE(search::buildPicker(source, units, 6).selected) << "fewer entries than the initial position";
 }

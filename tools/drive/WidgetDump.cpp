@@ -66,15 +66,16 @@ QModelIndex indexInDisplayOrder(const QAbstractItemView* view, int row) {
     QModelIndex found;
     int counter = 0;
     bool stop = false;
-    walk(view->model(), view->rootIndex(), 0,
-         [&](const QModelIndex& index, int) {
-             if (counter++ == row) {
-                 found = index;
-                 return false;
-             }
-             return true;
-         },
-         stop);
+    walk(
+        view->model(), view->rootIndex(), 0,
+        [&](const QModelIndex& index, int) {
+            if (counter++ == row) {
+                found = index;
+                return false;
+            }
+            return true;
+        },
+        stop);
     return found;
 }
 
@@ -87,29 +88,32 @@ std::vector<std::string> dumpList(const std::string& name, const std::vector<std
     return lines;
 }
 
-std::vector<std::string> dumpWidget(const std::string& name, QWidget* widget, const std::filesystem::path& appDir) {
+std::vector<std::string> dumpWidget(const std::string& name, QWidget* widget,
+                                    const std::filesystem::path& appDir) {
     std::vector<std::string> lines;
     if (auto* view = qobject_cast<QAbstractItemView*>(widget)) {
         int counter = 0;
         bool stop = false;
-        walk(view->model(), view->rootIndex(), 0,
-             [&](const QModelIndex& index, int depth) {
-                 lines.push_back(name + "[" + std::to_string(counter++) + "] = " + std::string(2 * depth, ' ') +
-                                 u(index.data(Qt::DisplayRole).toString()));
-                 return true;
-             },
-             stop);
+        walk(
+            view->model(), view->rootIndex(), 0,
+            [&](const QModelIndex& index, int depth) {
+                lines.push_back(name + "[" + std::to_string(counter++) + "] = " +
+                                std::string(2 * depth, ' ') + u(index.data(Qt::DisplayRole).toString()));
+                return true;
+            },
+            stop);
         if (lines.empty()) lines.push_back(name + ": empty");
     } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
         lines.push_back(name + " = " + u(combo->currentText()));
         for (int i = 0; i < combo->count(); ++i)
             lines.push_back(name + "[" + std::to_string(i) + "] = " + u(combo->itemText(i)));
-    } else if (auto* check = qobject_cast<QAbstractButton*>(widget); check && check->isCheckable() &&
-                                                                     (qobject_cast<QRadioButton*>(widget) ||
-                                                                      qobject_cast<QCheckBox*>(widget))) {
+    } else if (auto* check = qobject_cast<QAbstractButton*>(widget);
+               check && check->isCheckable() &&
+               (qobject_cast<QRadioButton*>(widget) || qobject_cast<QCheckBox*>(widget))) {
         lines.push_back(name + " = " + (check->isChecked() ? "checked" : "unchecked"));
     } else if (auto* pages = qobject_cast<QTabWidget*>(widget)) {
-        lines.push_back(name + " = " + u(pages->currentWidget() ? pages->currentWidget()->objectName() : QString()));
+        lines.push_back(name + " = " +
+                        u(pages->currentWidget() ? pages->currentWidget()->objectName() : QString()));
         for (int i = 0; i < pages->count(); ++i)
             lines.push_back(name + "[" + std::to_string(i) + "] = " + u(pages->widget(i)->objectName()) +
                             (pages->isTabVisible(i) ? " visible" : " hidden"));

@@ -17,7 +17,8 @@ bool isShownInWindow(const QWidget* widget);
 // Row `row` of a list in display order: depth-first for a tree (a tree's row is the node's AbsIndex).
 QModelIndex indexInDisplayOrder(const QAbstractItemView* view, int row);
 
-std::vector<std::string> dumpWidget(const std::string& name, QWidget* widget, const std::filesystem::path& appDir);
+std::vector<std::string> dumpWidget(const std::string& name, QWidget* widget,
+                                    const std::filesystem::path& appDir);
 
 // A list held by the logic (Windows-1251 entries).
 std::vector<std::string> dumpList(const std::string& name, const std::vector<std::string>& entries);

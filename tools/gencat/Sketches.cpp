@@ -85,7 +85,10 @@ void perforate(Canvas& c, double x0, double y0, double dx, double dy, int count,
         const double t = static_cast<double>(i) / (count + 1);
         for (double off : {-across, across}) {
             const double x = x0 + off + dx * t, y = y0 + dy * t;
-            c.shape({{x - 1.5, y}, {x + 1.5, y}, {x + 1.5 + dx * len, y + dy * len}, {x - 1.5 + dx * len, y + dy * len}},
+            c.shape({{x - 1.5, y},
+                     {x + 1.5, y},
+                     {x + 1.5 + dx * len, y + dy * len},
+                     {x - 1.5 + dx * len, y + dy * len}},
                     kSteelDark);
         }
     }

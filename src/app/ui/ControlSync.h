@@ -17,9 +17,9 @@ class ControlSync {
     // the same table holds); UnknownControl otherwise, at the first sync.
     explicit ControlSync(std::vector<QWidget*> roots) : roots_(std::move(roots)) {}
 
-    // Visibility, usability, managed texts, items and choices (of a drop-down list or a list of lines). Widgets get no signals from it, so a change
-    // made by the logic never runs a user's operation. Tab sheets are shown and hidden by their tabs; a page
-    // control's selection is its current page.
+    // Visibility, usability, managed texts, items and choices (of a drop-down list or a list of lines).
+    // Widgets get no signals from it, so a change made by the logic never runs a user's operation. Tab sheets
+    // are shown and hidden by their tabs; a page control's selection is its current page.
     void apply(controls::ControlStates& states);
 
     QWidget* widget(const std::string& name);

@@ -9,7 +9,7 @@
 namespace brenvoll::ui {
 
 class NamedState {
-public:
+  public:
     using ListSource = std::function<std::vector<std::string>()>;  // Windows-1251 entries
     using ValueSource = std::function<std::string()>;              // Windows-1251 text
 
@@ -25,7 +25,7 @@ public:
         return it == values_.end() ? nullptr : &it->second;
     }
 
-private:
+  private:
     std::map<std::string, ListSource> lists_;
     std::map<std::string, ValueSource> values_;
 };

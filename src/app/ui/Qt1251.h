@@ -9,9 +9,13 @@
 
 namespace brenvoll::ui {
 
-inline QString qs(std::string_view cp1251) { return QString::fromStdString(text::toUtf8(cp1251)); }
+inline QString qs(std::string_view cp1251) {
+    return QString::fromStdString(text::toUtf8(cp1251));
+}
 
 // None when the typed text holds a character the code page cannot hold.
-inline std::optional<std::string> cp(const QString& typed) { return text::fromUtf8(typed.toStdString()); }
+inline std::optional<std::string> cp(const QString& typed) {
+    return text::fromUtf8(typed.toStdString());
+}
 
 }  // namespace brenvoll::ui

@@ -10,7 +10,10 @@
 namespace brenvoll::ui {
 
 namespace {
-QWidget* owner() { return QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow(); }
+QWidget* owner() {
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                             : QApplication::activeWindow();
+}
 }  // namespace
 
 void QtPrompter::message(std::string_view text) {
@@ -22,7 +25,8 @@ void QtPrompter::error(std::string_view text) {
 }
 
 bool QtPrompter::ask(std::string_view text) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral(" "), qs(text), QMessageBox::Yes | QMessageBox::No, owner());
+    QMessageBox box(QMessageBox::Warning, QStringLiteral(" "), qs(text), QMessageBox::Yes | QMessageBox::No,
+                    owner());
     box.button(QMessageBox::Yes)->setText(QString::fromUtf8("Да"));
     box.button(QMessageBox::No)->setText(QString::fromUtf8("Нет"));
     return box.exec() == QMessageBox::Yes;
@@ -38,8 +42,12 @@ Prompter::Answer QtPrompter::askYesNoCancel(std::string_view text) {
     return answer == QMessageBox::Yes ? Answer::Yes : answer == QMessageBox::No ? Answer::No : Answer::Cancel;
 }
 
-void QtPrompter::beep() { QApplication::beep(); }
+void QtPrompter::beep() {
+    QApplication::beep();
+}
 
-void SleepPause::sleepMs(int milliseconds) { QThread::msleep(static_cast<unsigned long>(milliseconds)); }
+void SleepPause::sleepMs(int milliseconds) {
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
 
 }  // namespace brenvoll::ui

@@ -5,7 +5,7 @@ namespace brenvoll::ui {
 
 // Real message boxes.
 class QtPrompter final : public Prompter {
-public:
+  public:
     void message(std::string_view text) override;
     void error(std::string_view text) override;
     bool ask(std::string_view text) override;
@@ -14,7 +14,7 @@ public:
 };
 
 class SleepPause final : public Pause {
-public:
+  public:
     void sleepMs(int milliseconds) override;
 };
 

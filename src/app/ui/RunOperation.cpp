@@ -7,10 +7,15 @@
 
 namespace brenvoll::ui {
 
-WaitCursor::WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-WaitCursor::~WaitCursor() { QApplication::restoreOverrideCursor(); }
+WaitCursor::WaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+WaitCursor::~WaitCursor() {
+    QApplication::restoreOverrideCursor();
+}
 
-void runOperation(Prompter& prompter, const std::function<void()>& operation, const std::function<void()>& show) {
+void runOperation(Prompter& prompter, const std::function<void()>& operation,
+                  const std::function<void()>& show) {
     auto showState = [&] {
         if (!show) return;
         try {

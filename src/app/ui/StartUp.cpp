@@ -23,7 +23,7 @@ void centreOnScreen(QWidget* window) {
 
 // The progress window and an observer both hear every status and step.
 class TeeProgress final : public ProgressSink {
-public:
+  public:
     TeeProgress(ProgressSink& window, ProgressSink* observer) : window_(window), observer_(observer) {}
     void status(std::string_view text) override {
         window_.status(text);
@@ -34,7 +34,7 @@ public:
         if (observer_) observer_->step();
     }
 
-private:
+  private:
     ProgressSink& window_;
     ProgressSink* observer_;
 };

@@ -11,12 +11,12 @@ namespace brenvoll::ui {
 // The borderless progress window of start-up.
 class TForm1 : public QWidget, public ProgressSink {
     Q_OBJECT
-public:
+  public:
     TForm1();
     void status(std::string_view text) override;
     void step() override;
 
-private:
+  private:
     // The event loop does not run while loading, so every change is painted at once.
     void paintNow();
     QLabel* label1_ = nullptr;

@@ -16,7 +16,7 @@ class ReferenceTab;
 // The main window: logo band and the four tabs. It owns the tabs and routes requests between them.
 class TMainForm : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TMainForm(AppContext& context, QWidget* parent = nullptr);
     ~TMainForm() override;
 
@@ -28,10 +28,10 @@ public:
     CatalogTab* catalogTab() const { return catalogTab_; }
     ProjectTab* projectTab() const { return projectTab_; }
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     AppContext& context_;
     QLabel* logo_ = nullptr;
     QTabWidget* pageControlMain_ = nullptr;

@@ -8,10 +8,10 @@ namespace brenvoll::ui {
 // The tab "Справочник": four reference tables, each opened in the spreadsheet application.
 class ReferenceTab : public QWidget {
     Q_OBJECT
-public:
+  public:
     ReferenceTab(AppContext& context, QWidget* sheet);
 
-private:
+  private:
     void openTable(const char* fileName);
     AppContext& context_;
 };
