@@ -9,7 +9,10 @@ namespace brenvoll::text {
 namespace {
 constexpr __int128 kScale = 1'000'000'000;  // 10^kPlaces
 static_assert(Decimal::kPlaces == 9);
-constexpr __int128 kLimit = static_cast<__int128>(1) << 100;
+// Whole parts from 10^18 on are refused, so that sums and products of a few such numbers stay far inside
+// __int128; counts from 10^9 on are refused, so that a count times a kit's quantity stays inside int64.
+constexpr __int128 kWholeLimit = 1'000'000'000'000'000'000;
+constexpr std::int64_t kCountLimit = 1'000'000'000;
 
 [[noreturn]] void notANumber(std::string_view text) {
     throw ConversionError("'" + std::string(text) + w("' не является числом"));
@@ -39,7 +42,7 @@ Decimal Decimal::parse(std::string_view text) {
         } else if (c >= '0' && c <= '9') {
             if (!separator) {
                 whole = whole * 10 + (c - '0');
-                if (whole > kLimit) notANumber(text);
+                if (whole >= kWholeLimit) notANumber(text);
                 ++wholeDigits;
             } else if (fractionDigits < kPlaces) {
                 fraction = fraction * 10 + (c - '0');
@@ -64,6 +67,13 @@ double Decimal::toDouble() const {
 
 std::string Decimal::format() const {
     return formatReal(toDouble());
+}
+
+std::int64_t Decimal::wholeTimes(Decimal part) const {
+    const __int128 times = units_ / part.units_;
+    if (times >= kCountLimit || times <= -kCountLimit)
+        throw ConversionError(w("Слишком большое количество: ") + format() + " / " + part.format());
+    return static_cast<std::int64_t>(times);
 }
 
 std::int64_t piecesToCover(Decimal length, Decimal piece) {

@@ -14,7 +14,8 @@ class Decimal {
     Decimal() = default;
     static Decimal fromWhole(std::int64_t value);
     // Comma as separator (a point is taken too), blanks around ignored, an optional sign, at most kPlaces
-    // fraction digits (further digits must be zeros). ConversionError naming the text otherwise.
+    // fraction digits (further digits must be zeros), a whole part below 10^18. ConversionError naming the
+    // text otherwise.
     static Decimal parse(std::string_view text);
 
     double toDouble() const;
@@ -27,8 +28,9 @@ class Decimal {
     friend Decimal operator-(Decimal a, Decimal b) { return Decimal(a.units_ - b.units_); }
     friend auto operator<=>(const Decimal&, const Decimal&) = default;
 
-    // The whole number of times `part` fits into this, cut toward zero; part must not be zero.
-    std::int64_t wholeTimes(Decimal part) const { return static_cast<std::int64_t>(units_ / part.units_); }
+    // The whole number of times `part` fits into this, cut toward zero; part must not be zero. A count of a
+    // billion or more is a ConversionError: no route holds that many pieces.
+    std::int64_t wholeTimes(Decimal part) const;
 
   private:
     explicit Decimal(__int128 units) : units_(units) {}

@@ -31,10 +31,19 @@ TEST(DecimalTest, ReadsTheProgramsNumberTextsAndRefusesOthers) {
     EXPECT_EQ((Decimal::parse("1,2") * 3).format(), "3,6");
     EXPECT_EQ(Decimal::parse("0,00").isZero(), true);
     EXPECT_EQ(Decimal::parse("7,500000000000").format(), "7,5") << "trailing zeros past the kept places";
-    for (const char* bad : {"", ",", "1,2,3", "1 2", "abc", "1,0000000001"}) {
+    EXPECT_EQ(Decimal::parse("999999999999999999").format(), "1E18") << "the largest whole part taken";
+    for (const char* bad : {"", ",", "1,2,3", "1 2", "abc", "1,0000000001", "1000000000000000000",
+                            "333333333333333333333333333333"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(Decimal::parse(bad), ConversionError);
     }
+}
+
+TEST(DecimalTest, RefusesACountPastABillionInsteadOfWrappingIt) {
+    const Decimal length = Decimal::parse("999999999999999999"), piece = Decimal::parse("0,000000001");
+    EXPECT_THROW(piecesToCover(length, piece), ConversionError);
+    EXPECT_THROW(supportsAlong(length, piece), ConversionError);
+    EXPECT_EQ(piecesToCover(Decimal::parse("999999999"), Decimal::parse("1")), 999999999);
 }
 
 }  // namespace
