@@ -24,10 +24,23 @@ Picker buildPicker(const store::EntryList& source, const store::EntryList& units
         if (!units[i].empty()) order.push_back(static_cast<int>(i));
     // Keys are made once; their bytes compare in the order users read the entries. A stable sort places every
     // entry exactly where inserting it at its sorted place, after equals, would.
-    std::vector<std::string> keys(source.size());
-    for (int i : order) keys[static_cast<size_t>(i)] = text::collationKey(source[static_cast<size_t>(i)]);
+    // The primary keys go into one buffer, sized first: one allocation instead of one per entry.
+    size_t keyBytes = 0;
+    for (int i : order) keyBytes += source[static_cast<size_t>(i)].size();
+    std::string keyBuffer;
+    keyBuffer.reserve(keyBytes);
+    std::vector<size_t> keyOffset(source.size());
+    for (int i : order) {
+        keyOffset[static_cast<size_t>(i)] = keyBuffer.size();
+        text::appendPrimaryKey(keyBuffer, source[static_cast<size_t>(i)]);
+    }
+    const auto key = [&](size_t k) {
+        return std::string_view(keyBuffer).substr(keyOffset[k], source[k].size());
+    };
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return keys[static_cast<size_t>(a)] < keys[static_cast<size_t>(b)];
+        const auto ka = static_cast<size_t>(a), kb = static_cast<size_t>(b);
+        const int primary = key(ka).compare(key(kb));
+        return primary != 0 ? primary < 0 : text::yoBefore(source[ka], source[kb]);
     });
     Picker picker{source.subList(order), std::nullopt};
     if (initialPosition >= 0 && static_cast<size_t>(initialPosition) < picker.items.size())

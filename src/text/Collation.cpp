@@ -1,5 +1,6 @@
 #include "text/Collation.h"
 
+#include <algorithm>
 #include <array>
 
 #include "text/Cp1251.h"
@@ -58,7 +59,6 @@ const Table& table() {
 std::string collationKey(std::string_view cp1251) {
     const Table& t = table();
     const size_t n = cp1251.size();
-    // Written in place, not appended: start-up makes a key for each of tens of thousands of picker entries.
     std::string key(n * 2 + 1, '\0');
     for (size_t i = 0; i < n; ++i) {
         const auto c = static_cast<unsigned char>(cp1251[i]);
@@ -67,6 +67,26 @@ std::string collationKey(std::string_view cp1251) {
         key[n + 1 + i] = t.yo[c] ? '\2' : '\1';
     }
     return key;
+}
+
+void appendPrimaryKey(std::string& keys, std::string_view cp1251) {
+    const Table& t = table();
+    const size_t at = keys.size();
+    // Written in place, not appended byte by byte: start-up makes a key for each of tens of thousands of
+    // picker entries.
+    keys.resize(at + cp1251.size());
+    char* key = keys.data() + at;
+    for (size_t i = 0; i < cp1251.size(); ++i)
+        key[i] = static_cast<char>(t.primary[static_cast<unsigned char>(cp1251[i])]);
+}
+
+bool yoBefore(std::string_view a, std::string_view b) {
+    const Table& t = table();
+    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        const bool yoA = t.yo[static_cast<unsigned char>(a[i])], yoB = t.yo[static_cast<unsigned char>(b[i])];
+        if (yoA != yoB) return yoB;
+    }
+    return false;
 }
 
 }  // namespace brenvoll::text

@@ -36,11 +36,19 @@ TEST(Collation, ReadsInTheOrderOfTheRussianAlphabetIgnoringCase) {
         {"-1", "0"},                  // punctuation before digits
         {"Лоток", "Лоток 100"},
     };
+    std::vector<std::string> all;
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.first) + " < " + c.second);
         EXPECT_LT(collationKey(w(c.first)), collationKey(w(c.second)));
         EXPECT_GT(collationKey(w(c.second)), collationKey(w(c.first)));
+        all.push_back(w(c.second));
+        all.push_back(w(c.first));
     }
+    // The pickers sort by primary keys and "ё" apart: the same order as the whole keys give.
+    std::vector<std::string> byKey = all;
+    std::stable_sort(byKey.begin(), byKey.end(),
+                     [](const auto& a, const auto& b) { return collationKey(a) < collationKey(b); });
+    EXPECT_EQ(search::buildPicker(all, std::vector<std::string>(all.size(), w("Шт")), 0).items, byKey);
 }
 
 TEST(Collation, TextsThatDifferOnlyInCaseReadTheSame) {
