@@ -2,6 +2,7 @@
 // Start-up's reading of the whole catalog, paced by pauses and reported on the progress window.
 #include <optional>
 
+#include "app/StartUpFiles.h"
 #include "ports/Ports.h"
 #include "search/Pickers.h"
 #include "store/CatalogStore.h"
@@ -20,5 +21,8 @@ struct LoadResult {
 // later ones stay empty.
 LoadResult LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, ProgressSink& progress,
                        Pause& pause);
+// The same, taking the files from reading begun earlier, so that it overlaps with what start-up does first.
+LoadResult LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, ProgressSink& progress,
+                       Pause& pause, StartUpFiles& begun);
 
 }  // namespace brenvoll::app

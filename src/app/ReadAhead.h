@@ -35,11 +35,14 @@ class ReadAhead {
     Read take(std::string_view relativePath);
 
   private:
+    void readFiles(const store::CatalogStore& store);
+
     std::vector<File> files_;
     std::vector<std::promise<Read>> promises_;
     std::vector<std::future<Read>> reads_;
-    size_t next_ = 0;
-    std::future<void> worker_;
+
+    size_t next_ = 0;  // the next file to take
+    std::future<void> reader_;
 };
 
 }  // namespace brenvoll::app

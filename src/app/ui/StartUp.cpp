@@ -49,6 +49,8 @@ Program::~Program() = default;
 std::unique_ptr<Program> StartUp(const StartOptions& options) {
     auto program = std::make_unique<Program>(options);
     AppContext& context = program->context;
+    // The catalog's files are read while the windows are built.
+    app::StartUpFiles catalogFiles(context.workspace.store);
     context.pause = options.pause;
     context.makeSpreadsheet = options.makeSpreadsheet;
     if (!options.files) program->fileDialog = std::make_unique<QtFileChooser>();
@@ -81,7 +83,7 @@ std::unique_ptr<Program> StartUp(const StartOptions& options) {
     context.dialogs.finish = new TForm_Fnish(context, main);
 
     // Loading runs when the main window is first shown, before it appears.
-    if (program->mainForm->loadCatalog(progress)) {
+    if (program->mainForm->loadCatalog(progress, catalogFiles)) {
         program->progressWindow->hide();
         program->progressWindow->close();
     }

@@ -93,12 +93,12 @@ TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), co
 
 TMainForm::~TMainForm() = default;
 
-bool TMainForm::loadCatalog(ProgressSink& progress) {
+bool TMainForm::loadCatalog(ProgressSink& progress, app::StartUpFiles& begun) {
     bool complete = false;
     std::optional<int> pictureTabs;
     app::Workspace& workspace = context_.workspace;
     runOperation(*context_.prompter, [&] {
-        pictureTabs = app::LoadCatalog(workspace.store, workspace.pickers, progress, *context_.pause)
+        pictureTabs = app::LoadCatalog(workspace.store, workspace.pickers, progress, *context_.pause, begun)
                           .initialPictureTabs;
         complete = true;
     });

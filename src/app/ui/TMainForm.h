@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 
+#include "app/StartUpFiles.h"
 #include "app/ui/AppContext.h"
 
 class QTabWidget;
@@ -20,9 +21,9 @@ class TMainForm : public QWidget {
     explicit TMainForm(AppContext& context, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // Loads the catalog and fills the pickers; shows the error box and keeps what was read when a file fails.
-    // Returns false when loading stopped.
-    bool loadCatalog(ProgressSink& progress);
+    // Loads the catalog from its files, read since `begun` was made, and fills the pickers; shows the error
+    // box and keeps what was read when a file fails. Returns false when loading stopped.
+    bool loadCatalog(ProgressSink& progress, app::StartUpFiles& begun);
 
     QTabWidget* pageControl() const { return pageControlMain_; }
     CatalogTab* catalogTab() const { return catalogTab_; }
