@@ -1,11 +1,10 @@
-// Large pages show at once: the page box shows whatever a page file holds within a second, a page too large
-// to show whole ends with a note, and the text window gets the same lines.
+// Large pages: a page too large to show whole ends with a note, text without a blank is broken into lines,
+// and the text window gets the same lines. How long they take to show: bench/ui/page_bench.
 #include "browser/ui/PageViewLoader.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractTextDocumentLayout>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTextEdit>
 #include <filesystem>
@@ -19,19 +18,6 @@ namespace brenvoll::ui {
 namespace {
 namespace fs = std::filesystem;
 
-// Sanitizers make everything several times slower; the limit is the program's own in a plain build.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr qint64 kLimitMs = 5000;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr qint64 kLimitMs = 5000;
-#else
-constexpr qint64 kLimitMs = 1000;
-#endif
-#else
-constexpr qint64 kLimitMs = 1000;
-#endif
-
 class PageView : public ::testing::Test {
   protected:
     PageView() {
@@ -39,17 +25,14 @@ class PageView : public ::testing::Test {
         box.resize(780, 240);
         box.show();
     }
-    // Milliseconds from reading the page file to the first paint of the page box.
-    qint64 show(const std::string& rtf) {
+    // Reads the page file and paints the page box once.
+    void show(const std::string& rtf) {
         const fs::path file = folder / "0_TELVA" / "Text" / "page.rtf";
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << rtf;
-        QElapsedTimer timer;
-        timer.start();
         loader.loadText("Text\\page.rtf");
         box.document()->documentLayout()->documentSize();
         box.grab();
-        return timer.elapsed();
     }
 
     testing::TempFolder folder{"pages"};
@@ -59,7 +42,7 @@ class PageView : public ::testing::Test {
     PageViewLoader loader{store, &box, pictures};
 };
 
-TEST_F(PageView, AnyPageShowsWithinASecond) {
+TEST_F(PageView, AnyPageShowsCutWithANoteWhereItIsTooLarge) {
     struct Case {
         const char* name;
         std::string body;
@@ -77,7 +60,7 @@ TEST_F(PageView, AnyPageShowsWithinASecond) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_LE(show("{\\rtf1\\ansi " + c.body + "}"), kLimitMs);
+        show("{\\rtf1\\ansi " + c.body + "}");
         const QStringList& lines = loader.plainLines();
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(
