@@ -39,16 +39,18 @@ TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::SplashScreen) 
 
 void TForm1::status(std::string_view text) {
     label1_->setText(qs(text));
-    paintNow();
+    paintNow(label1_);
 }
 
 void TForm1::step() {
     pb_->setValue(pb_->value() + 1);
-    paintNow();
+    paintNow(pb_);
 }
 
-void TForm1::paintNow() {
-    if (isVisible()) repaint();
+void TForm1::paintNow(QWidget* changed) {
+    // Only the control that changed: painting the whole window for each step would cost start-up more than
+    // reading a large catalog's files.
+    if (isVisible()) changed->repaint();
 }
 
 }  // namespace brenvoll::ui

@@ -18,7 +18,7 @@ class TForm1 : public QWidget, public ProgressSink {
 
   private:
     // The event loop does not run while loading, so every change is painted at once.
-    void paintNow();
+    void paintNow(QWidget* changed);
     QLabel* label1_ = nullptr;
     QProgressBar* pb_ = nullptr;
 };
