@@ -62,7 +62,7 @@ class RouteWizard {
     StringList TV_Pict31, TV_Pict31_AI, TV_Pict32, TV_Pict32_AI, TV_Pict33;
     StringList TV_Norm_Soed3, TV_Norm_Soed3D;
     StringList TV_Podv_Sb, TV_ComBox_Kons_AI, TV_Kmpl_Podves, TV_Stok_3, TV_Anker;
-    // The specification view.
+    // The list window TFormShowSpec.
     StringList TV_ShowSpec;
 
     // ---- Chosen-line state (hidden labels; the placeholder means nothing is chosen) -----------------------
@@ -107,10 +107,10 @@ class RouteWizard {
     std::vector<std::string> valueNames() const;
 
     // ---- Shared (WizardCatalog.cpp) -----------------------------------------------------------------------
-    // The specification view: a double-click on TV_Virt_Speka, TV_Norm_Soed, TV_Virt_Speka_21 or
+    // The list window TFormShowSpec: a double-click on TV_Virt_Speka, TV_Norm_Soed, TV_Virt_Speka_21 or
     // TV_Norm_Soed2 copies that list into TV_ShowSpec; closing the view empties it.
-    void ShowSpecification(std::string_view listName);
-    void CloseSpecification();
+    void ShowSpec(std::string_view listName);
+    void CloseSpec();
 
     // ---- Step 1 (StepOne.cpp) -----------------------------------------------------------------------------
     // User input the window hands over before an operation reads it: typed texts and chosen items live in

@@ -1,4 +1,4 @@
-// What the steps share: reading the catalog, kit files and pictures, and the specification view.
+// What the steps share: reading the catalog, kit files and pictures, and the list window.
 #include <algorithm>
 
 #include "store/CatalogStore.h"
@@ -138,13 +138,13 @@ void RouteWizard::expandKitStepOne(const StringList& kit, std::int64_t multiplie
     }
 }
 
-void RouteWizard::ShowSpecification(std::string_view listName) {
+void RouteWizard::ShowSpec(std::string_view listName) {
     const StringList* list = listByName(listName);
     if (!list) throw std::logic_error("no wizard list " + std::string(listName));
     TV_ShowSpec = *list;
 }
 
-void RouteWizard::CloseSpecification() {
+void RouteWizard::CloseSpec() {
     TV_ShowSpec.clear();
 }
 

@@ -130,7 +130,7 @@ QWidget* StepOnePage::buildResults() {
     const struct {
         const char* name;
         const char* heading;
-        bool opensSpecification;
+        bool opensShowSpec;
     } results[] = {
         {"TV_Virt_Speka", "Лоток", true},
         {"TV_Virt_Speka1", "Соединители", false},
@@ -139,7 +139,7 @@ QWidget* StepOnePage::buildResults() {
     };
     for (const auto& result : results) {
         WizardListView* list = view_.list(column, result.name);
-        if (result.opensSpecification) view_.opensSpecification(list);
+        if (result.opensShowSpec) view_.opensShowSpec(list);
         addUnderHeading(layout, result.heading, list, 1);
     }
     return column;

@@ -133,11 +133,11 @@ QWidget* StepTwoPage::buildResults() {
     layout->addWidget(Image_21);
 
     WizardListView* TV_Virt_Speka_21 = view_.list(column, "TV_Virt_Speka_21");
-    view_.opensSpecification(TV_Virt_Speka_21);
+    view_.opensShowSpec(TV_Virt_Speka_21);
     addUnderHeading(layout, "Аксессуары и соединители", TV_Virt_Speka_21, 2);
     addUnderHeading(layout, "Метизы", view_.list(column, "TV_Virt_Speka_22"), 1);
     WizardListView* TV_Norm_Soed2 = view_.list(column, "TV_Norm_Soed2");
-    view_.opensSpecification(TV_Norm_Soed2);
+    view_.opensShowSpec(TV_Norm_Soed2);
     addUnderHeading(layout, "Нормативный комплект для  соединения (аксессуар +соединитель+ лоток)",
                     TV_Norm_Soed2, 1);
     return column;

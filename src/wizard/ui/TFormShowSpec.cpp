@@ -27,7 +27,7 @@ TFormShowSpec::TFormShowSpec(AppContext& context, QWidget* parent) : QDialog(par
     connect(TV_ShowSpec, &WizardListView::doubleClickedAnywhere, this, &QDialog::accept);
 }
 
-void TFormShowSpec::ShowSpecification() {
+void TFormShowSpec::ShowSpec() {
     model_->refresh();
     if (QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
     exec();
@@ -35,7 +35,7 @@ void TFormShowSpec::ShowSpecification() {
 
 void TFormShowSpec::done(int result) {
     QDialog::done(result);
-    runOperation(*context_.prompter, [this] { context_.workspace.wizard.CloseSpecification(); });
+    runOperation(*context_.prompter, [this] { context_.workspace.wizard.CloseSpec(); });
     model_->refresh();
 }
 

@@ -7,14 +7,14 @@ struct AppContext;
 class WizardListModel;
 class WizardListView;
 
-// The specification view: a wizard list copied into TV_ShowSpec, shown modally; a double-click closes it.
+// The list window: a wizard list copied into TV_ShowSpec, shown modally; a double-click closes it.
 class TFormShowSpec : public QDialog {
     Q_OBJECT
   public:
     explicit TFormShowSpec(AppContext& context, QWidget* parent = nullptr);
 
     // Shows the wizard's TV_ShowSpec until the user closes the view; closing empties it.
-    void ShowSpecification();
+    void ShowSpec();
 
     void done(int result) override;
 

@@ -104,18 +104,18 @@ void WizardView::onRowKey(WizardListView* list, RowOperation operation) {
                      [this, list, operation](int) { runWithSelection(list, operation); });
 }
 
-void WizardView::opensSpecification(WizardListView* list) {
+void WizardView::opensShowSpec(WizardListView* list) {
     QObject::connect(list, &WizardListView::doubleClickedAnywhere, list,
-                     [this, list] { showSpecification(list->objectName()); });
+                     [this, list] { showSpec(list->objectName()); });
 }
 
-void WizardView::showSpecification(const QString& listName) {
+void WizardView::showSpec(const QString& listName) {
     bool opened = false;
     run([&] {
-        wizard.ShowSpecification(listName.toStdString());
+        wizard.ShowSpec(listName.toStdString());
         opened = true;
     });
-    if (opened) context.dialogs.showSpec->ShowSpecification();
+    if (opened) context.dialogs.showSpec->ShowSpec();
 }
 
 PictureBox* WizardView::picture(QWidget* parent, const char* name, const std::string& path) {

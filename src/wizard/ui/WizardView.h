@@ -55,8 +55,8 @@ class WizardView {
     using RowOperation = std::function<void(std::optional<size_t>)>;
     void onRowClick(WizardListView* list, RowOperation operation);
     void onRowKey(WizardListView* list, RowOperation operation);
-    // A double-click on list opens the specification view of that list.
-    void opensSpecification(WizardListView* list);
+    // A double-click on list opens that list in the list window TFormShowSpec.
+    void opensShowSpec(WizardListView* list);
 
     // A picture box that shows the catalog picture whose path (relative to the catalog root) the logic keeps.
     PictureBox* picture(QWidget* parent, const char* name, const std::string& path);
@@ -79,7 +79,7 @@ class WizardView {
     };
     void runWithSelection(WizardListView* list, const RowOperation& operation);
     void showPicture(Picture& picture);
-    void showSpecification(const QString& listName);
+    void showSpec(const QString& listName);
     ControlSync& controlSync();
 
     QWidget* tab_;
