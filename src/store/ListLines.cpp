@@ -87,17 +87,9 @@ bool splitAtLineFeeds(std::string_view bytes, const LineEnds& ends, std::vector<
 }
 
 void splitByteByByte(std::string_view bytes, std::vector<EntrySpan>& spans) {
-    const char* const first = bytes.data();
-    const char* const last = first + bytes.size();
-    const char* start = first;
-    while (start < last) {
-        const char* end = start;
-        while (end < last && *end != '\r' && *end != '\n') ++end;
-        spans.push_back(spanOf(first, start, end));
-        if (end == last) return;
-        start = end + 1;
-        if (*end == '\r' && start < last && *start == '\n') ++start;
-    }
+    text::forEachLine(bytes, [&](std::string_view line) {
+        spans.push_back(spanOf(bytes.data(), line.data(), line.data() + line.size()));
+    });
 }
 
 }  // namespace

@@ -8,6 +8,25 @@
 
 namespace brenvoll::text {
 
+// Calls visit(line) for every line of a list file, without copying: the bytes up to the first NUL, lines
+// ended by CR LF, LF or CR.
+template <typename Visit>
+void forEachLine(std::string_view bytes, Visit&& visit) {
+    if (auto nul = bytes.find('\0'); nul != std::string_view::npos) bytes = bytes.substr(0, nul);
+    const char* const first = bytes.data();
+    const char* const last = first + bytes.size();
+    const char* start = first;
+    while (start < last) {
+        // A plain loop: find_first_of asks memchr once per character here.
+        const char* end = start;
+        while (end < last && *end != '\r' && *end != '\n') ++end;
+        visit(std::string_view(start, static_cast<size_t>(end - start)));
+        if (end == last) return;
+        start = end + 1;
+        if (*end == '\r' && start < last && *start == '\n') ++start;
+    }
+}
+
 struct TreeLine {
     int level = 0;
     std::string text;

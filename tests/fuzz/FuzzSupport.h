@@ -94,14 +94,4 @@ class SilentProgress final : public ProgressSink {
     void step() override {}
 };
 
-// A picture can be shown when its file exists and is not empty (the window's decoder is not part of a run).
-class FilePictureProbe final : public PictureProbe {
-  public:
-    bool canShow(const std::filesystem::path& hostPath) override {
-        std::error_code error;
-        return std::filesystem::is_regular_file(hostPath, error) &&
-               std::filesystem::file_size(hostPath, error) > 0;
-    }
-};
-
 }  // namespace brenvoll::fuzz

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "CatalogBuilder.h"
+#include "FilePictureProbe.h"
 #include "FuzzSupport.h"
 #include "project/ProjectLists.h"
 #include "text/Cp1251.h"
@@ -107,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string length = typed[0].empty() ? "10" : typed[0];
 
     fuzz::SilentPrompter prompter;
-    fuzz::FilePictureProbe pictures;
+    testing::FilePictureProbe pictures;
     wizard::RouteWizard wiz(store, prompter, pictures);
     wiz.controls.setText("MaskEd_31", typed[2]);
     selectItem(wiz, "ComBox_11", text::w("Прокатный"));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "FilePictureProbe.h"
 #include "ports/Ports.h"
 #include "text/Cp1251.h"
 
@@ -45,16 +46,6 @@ class StrictPrompter : public Prompter {
 
     ~StrictPrompter() override {
         EXPECT_TRUE(answers.empty()) << answers.size() << " queued answers were never asked for";
-    }
-};
-
-// A picture can be shown when its file exists and is not empty.
-class FilePictureProbe final : public PictureProbe {
-  public:
-    bool canShow(const std::filesystem::path& hostPath) override {
-        std::error_code error;
-        return std::filesystem::is_regular_file(hostPath, error) &&
-               std::filesystem::file_size(hostPath, error) > 0;
     }
 };
 

@@ -305,14 +305,19 @@ void ProjectTab::exportProject() {
     });
 }
 
-void ProjectTab::saveXlsx() {
-    const auto& kind = excel::xlsxFile();
+void ProjectTab::saveAs(
+    const excel::FileKind& kind,
+    const std::function<void(const excel::ExportRows&, const std::filesystem::path&)>& write) {
     excel::saveAsFile(*context_.files, *context_.prompter, kind,
                       excel::suggestedFile(workspace_.cwd, workspace_.project.projectName(), kind),
-                      [this](const std::filesystem::path& file) {
+                      [&](const std::filesystem::path& file) {
                           WaitCursor wait;
-                          excel::saveXlsx(excel::exportRows(workspace_.project), file);
+                          write(excel::exportRows(workspace_.project), file);
                       });
+}
+
+void ProjectTab::saveXlsx() {
+    saveAs(excel::xlsxFile(), excel::saveXlsx);
 }
 
 PrintTitle ProjectTab::printTitle() const {
@@ -320,13 +325,9 @@ PrintTitle ProjectTab::printTitle() const {
 }
 
 void ProjectTab::savePdf() {
-    const auto& kind = excel::pdfFile();
-    excel::saveAsFile(*context_.files, *context_.prompter, kind,
-                      excel::suggestedFile(workspace_.cwd, workspace_.project.projectName(), kind),
-                      [this](const std::filesystem::path& file) {
-                          WaitCursor wait;
-                          saveProjectPdf(excel::exportRows(workspace_.project), printTitle(), file);
-                      });
+    saveAs(excel::pdfFile(), [this](const excel::ExportRows& rows, const std::filesystem::path& file) {
+        saveProjectPdf(rows, printTitle(), file);
+    });
 }
 
 void ProjectTab::print() {

@@ -5,6 +5,7 @@
 
 #include "app/ui/AppContext.h"
 #include "app/ui/ControlSync.h"
+#include "excel/SaveAsFile.h"
 #include "excel/ui/ProjectPrint.h"
 
 class QLabel;
@@ -51,6 +52,9 @@ class ProjectTab : public QWidget {
     void exportProject();
     // The context menu of the project list: the project as an .xlsx file, as a PDF file, on paper.
     void buildListMenu();
+    // The save dialog for a file of this kind, then write (the export's rows into the chosen file).
+    void saveAs(const excel::FileKind& kind,
+                const std::function<void(const excel::ExportRows&, const std::filesystem::path&)>& write);
     void saveXlsx();
     void savePdf();
     void print();
