@@ -13,7 +13,7 @@
 namespace brenvoll::testing {
 
 // Texts are UTF-8 here; the builder writes them as Windows-1251 like a catalog on disk.
-struct ProductSpec {
+struct ProductFields {
     std::string code{};
     std::string name{};    // the caption, also TV_Name
     std::string unit{};    // empty for a heading
@@ -36,7 +36,7 @@ struct ProductSpec {
 };
 
 // The logic record as the catalog writes it: the fields at their fixed columns.
-inline std::string logicRecord(const ProductSpec& p) {
+inline std::string logicRecord(const ProductFields& p) {
     std::string record = text::padRight(p.code, 20) + text::padRight(text::w(p.kind), 20) +
                          text::padRight(text::w(p.type), 20) + text::padRight(text::w(p.build), 20);
     if (!p.role.empty())
@@ -53,7 +53,7 @@ class CatalogBuilder {
     explicit CatalogBuilder(std::filesystem::path appDir = {}) : appDir_(std::move(appDir)) {}
 
     // Adds a node; returns its AbsIndex.
-    int add(ProductSpec p) {
+    int add(ProductFields p) {
         if (p.code1.empty() && !p.code.empty()) p.code1 = "1" + p.code;
         if (p.picture.empty() && !p.code.empty()) p.picture = "Picture\\" + p.code + ".jpg";
         nodes_.push_back(std::move(p));
@@ -114,11 +114,11 @@ class CatalogBuilder {
 
   private:
     std::filesystem::path appDir_;
-    std::vector<ProductSpec> nodes_;
+    std::vector<ProductFields> nodes_;
 };
 
 // A catalog in memory made of these nodes, in order.
-inline store::CatalogStore catalogOf(const std::vector<ProductSpec>& nodes) {
+inline store::CatalogStore catalogOf(const std::vector<ProductFields>& nodes) {
     CatalogBuilder builder;
     for (const auto& node : nodes) builder.add(node);
     return builder.build();

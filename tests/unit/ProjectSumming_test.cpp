@@ -121,7 +121,7 @@ TEST_F(ProjectSumming, FailureLeavesTheProjectExactlyAsItWas) {
 }
 
 TEST_F(ProjectSumming, CatalogIndex9999AndShortCatalogLists) {
-    std::vector<testing::ProductSpec> nodes(10000, {.code = "X", .name = "Изделие", .unit = "Шт"});
+    std::vector<testing::ProductFields> nodes(10000, {.code = "X", .name = "Изделие", .unit = "Шт"});
     nodes[1] = {.code = "H", .name = "Подвес H", .unit = "Шт", .kind = "Подвес"};
     nodes[9999] = {.code = "REAL", .name = "Лоток R", .unit = "М", .length = "3", .kind = "Лоток"};
     const auto big = testing::catalogOf(nodes);
@@ -132,7 +132,7 @@ TEST_F(ProjectSumming, CatalogIndex9999AndShortCatalogLists) {
         << "a real catalog product at 9999 keeps its kind";
     EXPECT_EQ(column(Column::TVW_Kol), (std::vector<std::string>{"9", "1", "3"}));
 
-    const testing::ProductSpec hangerH{.code = "H", .name = "Подвес H", .unit = "Шт", .kind = "Подвес"};
+    const testing::ProductFields hangerH{.code = "H", .name = "Подвес H", .unit = "Шт", .kind = "Подвес"};
     auto shortNames = testing::catalogOf({hangerH, hangerH});
     shortNames.setList(store::List::TV_Name, {});
     fill({hanger("1"), productRow("H", "подвес", "1", "Шт", "1")});

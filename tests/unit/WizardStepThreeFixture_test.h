@@ -124,13 +124,13 @@ class StepThreeFixture : public WizardTestBase {
         catalog.listFile("Structure\\Podv\\ZARN V-8_1", {kitEntry("ZARN V-8", 1), kitEntry("NUT", 2)});
     }
 
-    void hanger(ProductSpec spec) {
-        spec.kind = "Подвес";
-        const std::string place = spec.type, build = spec.build, role = spec.role;
-        catalog.rawFile("Pictur0\\" + spec.code + ".jpg", "picture");
-        candidates.push_back({catalog.add(std::move(spec)), place, build, role});
+    void hanger(ProductFields fields) {
+        fields.kind = "Подвес";
+        const std::string place = fields.type, build = fields.build, role = fields.role;
+        catalog.rawFile("Pictur0\\" + fields.code + ".jpg", "picture");
+        candidates.push_back({catalog.add(std::move(fields)), place, build, role});
     }
-    void part(ProductSpec spec) { product(std::move(spec)); }
+    void part(ProductFields fields) { product(std::move(fields)); }
 
     // Step 3 as step 1 leaves it for a tray: candidates split by place and construction, the places offered.
     RouteWizard& enterStepThree(const std::string& trayCode = "QZN-200.35",

@@ -20,7 +20,7 @@
 namespace brenvoll::wizard {
 
 using brenvoll::testing::CatalogBuilder;
-using brenvoll::testing::ProductSpec;
+using brenvoll::testing::ProductFields;
 using text::w;
 
 // A kit entry: code, "__", a name, the per-unit quantity right-aligned in columns 78–80, then the unit.
@@ -49,9 +49,9 @@ class WizardTestBase : public ::testing::Test {
     std::optional<RouteWizard> wizard;
 
     // A product with a picture that can be shown; its AbsIndex.
-    int product(ProductSpec spec) {
-        catalog.rawFile("Pictur0\\" + spec.code + ".jpg", "picture");
-        return catalog.add(std::move(spec));
+    int product(ProductFields fields) {
+        catalog.rawFile("Pictur0\\" + fields.code + ".jpg", "picture");
+        return catalog.add(std::move(fields));
     }
 
     RouteWizard& start() {
