@@ -72,8 +72,8 @@ AddOutcome addFromCard(ProjectLists& project, const store::CatalogStore& catalog
 
     if (target) {
         const std::string& held = project.at(Column::TVW_Kol, static_cast<size_t>(*target));
-        const std::string sum = metres ? text::formatReal(text::parseReal(held) + q.metres)
-                                       : text::formatWhole(text::parseWhole(held) + q.count);
+        const std::string sum =
+            metres ? text::formatReal(text::parseReal(held) + q.metres) : text::addToWholeText(held, q.count);
         project.setQuantityAndLine(static_cast<size_t>(*target), sum,
                                    composeDisplayLine(card.code, card.name, sum, card.unit));
     } else {

@@ -9,8 +9,9 @@ namespace brenvoll::text {
 namespace {
 constexpr __int128 kScale = 1'000'000'000;  // 10^kPlaces
 static_assert(Decimal::kPlaces == 9);
-// Whole parts from 10^18 on are refused, so that sums and products of a few such numbers stay far inside
-// __int128; counts from 10^9 on are refused, so that a count times a kit's quantity stays inside int64.
+// Whole parts from 10^18 on are refused, so that sums of a few such numbers stay far inside __int128 (a
+// product with a typed count is checked instead); counts from 10^9 on are refused, so that a count times a
+// kit's quantity stays inside int64.
 constexpr __int128 kWholeLimit = 1'000'000'000'000'000'000;
 constexpr std::int64_t kCountLimit = 1'000'000'000;
 
@@ -67,6 +68,16 @@ double Decimal::toDouble() const {
 
 std::string Decimal::format() const {
     return formatReal(toDouble());
+}
+
+Decimal operator*(Decimal a, std::int64_t n) {
+    constexpr unsigned __int128 kUnitsLimit = ~static_cast<unsigned __int128>(0) >> 1;
+    const auto magnitude = [](__int128 v) {
+        return v < 0 ? -static_cast<unsigned __int128>(v) : static_cast<unsigned __int128>(v);
+    };
+    if (n != 0 && magnitude(a.units_) > kUnitsLimit / magnitude(n))
+        throw ConversionError(w("Слишком большое количество: ") + a.format() + " * " + std::to_string(n));
+    return Decimal(a.units_ * n);
 }
 
 std::int64_t Decimal::wholeTimes(Decimal part) const {

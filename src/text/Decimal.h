@@ -23,7 +23,9 @@ class Decimal {
     std::string format() const;
     bool isZero() const { return units_ == 0; }
 
-    friend Decimal operator*(Decimal a, std::int64_t n) { return Decimal(a.units_ * n); }
+    // ConversionError "Слишком большое количество" when the product does not fit (a huge length times a huge
+    // typed count).
+    friend Decimal operator*(Decimal a, std::int64_t n);
     friend Decimal operator+(Decimal a, Decimal b) { return Decimal(a.units_ + b.units_); }
     friend Decimal operator-(Decimal a, Decimal b) { return Decimal(a.units_ - b.units_); }
     friend auto operator<=>(const Decimal&, const Decimal&) = default;

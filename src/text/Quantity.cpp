@@ -86,6 +86,18 @@ std::int64_t parseWhole(std::string_view text) {
     return value;
 }
 
+std::int64_t addWhole(std::int64_t held, std::int64_t added) {
+    std::int64_t sum = 0;
+    if (__builtin_add_overflow(held, added, &sum))
+        throw ConversionError(w("Слишком большое количество: ") + formatWhole(held) + " + " +
+                              formatWhole(added));
+    return sum;
+}
+
+std::string addToWholeText(std::string_view held, std::int64_t added) {
+    return formatWhole(addWhole(parseWhole(held), added));
+}
+
 std::int64_t readCount(std::string_view typed) {
     std::int64_t value = 0;
     for (char c : typed) {

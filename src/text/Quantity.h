@@ -16,6 +16,11 @@ std::string formatWhole(std::int64_t value);
 double parseReal(std::string_view text);
 // A whole decimal number with optional sign, blanks around ignored; ConversionError otherwise.
 std::int64_t parseWhole(std::string_view text);
+// held + added for counts that add up; ConversionError "Слишком большое количество: held + added" when the
+// sum does not fit, rather than a wrapped number.
+std::int64_t addWhole(std::int64_t held, std::int64_t added);
+// The same for a count held as quantity text: the text of the sum.
+std::string addToWholeText(std::string_view held, std::int64_t added);
 
 // A count typed by the user: only its digits, read as a whole number (empty gives 0).
 std::int64_t readCount(std::string_view typed);

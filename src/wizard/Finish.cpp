@@ -29,7 +29,7 @@ std::optional<std::int64_t> wholeValue(std::string_view text) {
 // ConversionError when a text is no number at all.
 std::string addQuantities(std::string_view held, std::string_view added) {
     const auto a = wholeValue(held), b = wholeValue(added);
-    if (a && b) return text::formatWhole(*a + *b);
+    if (a && b) return text::formatWhole(text::addWhole(*a, *b));
     return text::formatReal(text::parseReal(held) + text::parseReal(added));
 }
 

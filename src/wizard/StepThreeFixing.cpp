@@ -57,7 +57,7 @@ void RouteWizard::OK_33Click() {
             bool merged = false;
             for (size_t i = 0; i < target.size(); ++i) {
                 if (target.codes[i] != code) continue;
-                const std::string sum = text::formatWhole(text::parseWhole(target.quantities[i]) + quantity);
+                const std::string sum = text::addToWholeText(target.quantities[i], quantity);
                 target.lines[i] = MakeRowLine(RowForm::One, code, part->name, sum, part->unit);
                 target.quantities[i] = sum;
                 merged = true;

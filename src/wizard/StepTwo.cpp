@@ -79,7 +79,7 @@ void addVirtualCorner(RouteWizard& w, std::int64_t count) {
     bool found = false;
     for (size_t i = 0; i < group.size(); ++i) {
         if (group.codes[i] != "KVD20") continue;
-        group.quantities[i] = text::formatWhole(text::parseWhole(group.quantities[i]) + connectors);
+        group.quantities[i] = text::addToWholeText(group.quantities[i], connectors);
         group.lines[i] = MakeRowLine(RowForm::Two, "KVD20", k.kvdName, group.quantities[i], k.pieces);
         found = true;
     }

@@ -78,9 +78,8 @@ bool addOrMerge(Group& group, std::string_view code, std::string_view name, std:
 
 bool GroupAddOrMerge(Group& group, std::string_view code, std::string_view name, std::string_view unit,
                      std::string_view code1, std::string_view absIndex, std::int64_t quantity) {
-    return addOrMerge(
-        group, code, name, unit, code1, absIndex, text::formatWhole(quantity),
-        [&](const std::string& old) { return text::formatWhole(text::parseWhole(old) + quantity); });
+    return addOrMerge(group, code, name, unit, code1, absIndex, text::formatWhole(quantity),
+                      [&](const std::string& old) { return text::addToWholeText(old, quantity); });
 }
 
 bool GroupAddOrMerge(Group& group, std::string_view code, std::string_view name, std::string_view unit,

@@ -46,5 +46,13 @@ TEST(DecimalTest, RefusesACountPastABillionInsteadOfWrappingIt) {
     EXPECT_EQ(piecesToCover(Decimal::parse("999999999"), Decimal::parse("1")), 999999999);
 }
 
+TEST(DecimalTest, RefusesAProductThatDoesNotFit) {
+    const Decimal longest = Decimal::parse("999999999999999999");
+    EXPECT_EQ((longest * 100'000'000).format(), "1E26");
+    EXPECT_THROW(longest * 1'000'000'000'000'000, ConversionError)
+        << "the largest length times a typed count";
+    EXPECT_THROW(longest * -1'000'000'000'000'000, ConversionError);
+}
+
 }  // namespace
 }  // namespace brenvoll::text

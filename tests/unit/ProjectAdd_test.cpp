@@ -154,6 +154,14 @@ TEST_F(ProjectAdd, UnreadableNumbersChangeNothing) {
     EXPECT_THROW(add(card(3, "2")), ConversionError) << "a stored count that is not whole";
     EXPECT_EQ(project.row(0), before);
     EXPECT_FALSE(project.modified());
+
+    project.setQuantity(0, "9223372036854775807");
+    project.markUnmodified();
+    const Row largest = project.row(0);
+    prompter.queue(true);
+    EXPECT_THROW(add(card(3, "1")), ConversionError) << "a stored count that cannot grow any more";
+    EXPECT_EQ(project.row(0), largest);
+    EXPECT_FALSE(project.modified());
 }
 
 TEST_F(ProjectAdd, MetreProductWithoutPieceLengthIsRefused) {

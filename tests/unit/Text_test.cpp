@@ -159,3 +159,22 @@ TEST(Quantity, ReadingNumbers) {
     EXPECT_EQ(readCount("0 0 7"), 7) << "a typed count keeps only its digits";
     EXPECT_EQ(readCount(""), 0);
 }
+
+TEST(Quantity, SumsThatDoNotFitAreRefusedNotWrapped) {
+    constexpr std::int64_t most = std::numeric_limits<std::int64_t>::max(),
+                           least = std::numeric_limits<std::int64_t>::min();
+    EXPECT_EQ(addWhole(most - 1, 1), most);
+    EXPECT_EQ(addWhole(-5, 3), -2);
+    EXPECT_EQ(addWhole(least, most), -1);
+    for (const auto& [held, added] : {std::pair{most, std::int64_t{1}}, std::pair{least, std::int64_t{-1}},
+                                      std::pair{8883199993054584024, std::int64_t{631466666172948336}}}) {
+        SCOPED_TRACE(std::to_string(held) + " + " + std::to_string(added));
+        try {
+            addWhole(held, added);
+            ADD_FAILURE() << "no error";
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(toUtf8(e.message()),
+                      "Слишком большое количество: " + std::to_string(held) + " + " + std::to_string(added));
+        }
+    }
+}

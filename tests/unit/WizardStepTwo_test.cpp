@@ -276,6 +276,16 @@ TEST_F(StepTwo, AMissingAccessoryKitStopsAfterTheUndoCopy) {
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"AKS1", "1"}}));
 }
 
+TEST_F(StepTwo, AKitSumTooLargeForACountStopsTheOperationInsteadOfWrapping) {
+    stepOneDone();
+    // Ten entries of one part, each close to 10^18 for the largest count typed: the tenth would wrap.
+    catalog.listFile("Structure\\Akses\\AKS1_1", std::vector<std::string>(10, kitEntry("BOLT", 999)));
+    EXPECT_THROW(addAccessory("AKS1", "1000000000000000"), ConversionError);
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_22), (Rows{{"BOLT", "8991000000000000000"}}))
+        << "the operation stops at the sum that does not fit";
+    EXPECT_TRUE(wiz().TV_Virt_Speka_22D.empty()) << "the undo copy from before it";
+}
+
 TEST_F(StepTwo, PickingNeedsASelectionAndAUsableGroup) {
     stepOneDone("Проволочный", "WP100");
     pickAccessory("virt_02");
