@@ -147,21 +147,21 @@ TEST_F(ProjectAdd, UnreadableNumbersChangeNothing) {
     EXPECT_THROW(add(card(1, "", ",")), ConversionError) << "a lone comma in the length field";
     EXPECT_TRUE(project.empty());
 
-    project.append(productRow("B8", "Болт М8", "1,5", "Шт", "3"));
-    project.markUnmodified();
-    const Row before = project.row(0);
-    prompter.queue(true);
-    EXPECT_THROW(add(card(3, "2")), ConversionError) << "a stored count that is not whole";
-    EXPECT_EQ(project.row(0), before);
-    EXPECT_FALSE(project.modified());
-
-    project.setQuantity(0, "9223372036854775807");
-    project.markUnmodified();
-    const Row largest = project.row(0);
-    prompter.queue(true);
-    EXPECT_THROW(add(card(3, "1")), ConversionError) << "a stored count that cannot grow any more";
-    EXPECT_EQ(project.row(0), largest);
-    EXPECT_FALSE(project.modified());
+    const struct {
+        const char* held;
+        const char* why;
+    } stored[] = {{"1,5", "a stored count that is not whole"},
+                  {"9223372036854775807", "a stored count that cannot grow any more"}};
+    project.append(productRow("B8", "Болт М8", "", "Шт", "3"));
+    for (const auto& [held, why] : stored) {
+        project.setQuantity(0, held);
+        project.markUnmodified();
+        const Row before = project.row(0);
+        prompter.queue(true);
+        EXPECT_THROW(add(card(3, "1")), ConversionError) << why;
+        EXPECT_EQ(project.row(0), before) << why;
+        EXPECT_FALSE(project.modified()) << why;
+    }
 }
 
 TEST_F(ProjectAdd, MetreProductWithoutPieceLengthIsRefused) {
