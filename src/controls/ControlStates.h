@@ -19,6 +19,7 @@ struct ControlState {
     std::optional<std::vector<std::string>> items{};  // a drop-down list's items (Windows-1251)
     int selection = -1;                               // the chosen item or page; -1: none
     std::optional<bool> checked{};                    // a radio button or check box
+    bool operator==(const ControlState&) const = default;
 };
 
 class UnknownControl : public std::logic_error {

@@ -34,7 +34,7 @@ Decimal Decimal::parse(std::string_view text) {
     if (i < body.size() && (body[i] == '-' || body[i] == '+')) negative = body[i++] == '-';
     __int128 whole = 0, fraction = 0;
     int wholeDigits = 0, fractionDigits = 0;
-    bool separator = false;
+    bool separator = false, tooLarge = false, tooPrecise = false;
     for (; i < body.size(); ++i) {
         const char c = body[i];
         if (c == ',' || c == '.') {
@@ -42,20 +42,28 @@ Decimal Decimal::parse(std::string_view text) {
             separator = true;
         } else if (c >= '0' && c <= '9') {
             if (!separator) {
-                whole = whole * 10 + (c - '0');
-                if (whole >= kWholeLimit) notANumber(text);
+                if (!tooLarge) whole = whole * 10 + (c - '0');
+                tooLarge = tooLarge || whole >= kWholeLimit;
                 ++wholeDigits;
             } else if (fractionDigits < kPlaces) {
                 fraction = fraction * 10 + (c - '0');
                 ++fractionDigits;
             } else if (c != '0') {
-                notANumber(text);
+                tooPrecise = true;
             }
         } else {
             notANumber(text);
         }
     }
     if (wholeDigits + fractionDigits == 0) notANumber(text);
+    // A number all the same: say what keeps it out.
+    if (tooLarge)
+        throw ConversionError("'" + std::string(text) +
+                              w("': слишком большое число (не больше 18 цифр до запятой)"));
+    if (tooPrecise)
+        throw ConversionError("'" + std::string(text) +
+                              w("': слишком много знаков после запятой (не больше ") +
+                              std::to_string(kPlaces) + ")");
     for (int k = fractionDigits; k < kPlaces; ++k) fraction *= 10;
     const __int128 units = whole * kScale + fraction;
     return Decimal(negative ? -units : units);

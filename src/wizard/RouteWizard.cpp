@@ -8,7 +8,7 @@
 namespace brenvoll::wizard {
 
 RouteWizard::RouteWizard(const store::CatalogStore& store, Prompter& prompter, PictureProbe& pictures)
-    : store_(store), prompter_(prompter), pictures_(pictures) {
+    : store_(&store), prompter_(&prompter), pictures_(&pictures) {
     Label_Product = text::w("Лоток");
     Label_Soed = text::w("Соединитель");
     Label_Akses = text::w("Аксессуар");

@@ -18,6 +18,7 @@
 #include "controls/ControlStates.h"
 #include "ports/Ports.h"
 #include "text/Decimal.h"
+#include "text/Errors.h"
 #include "wizard/WizardGroup.h"
 
 namespace brenvoll::store {
@@ -175,9 +176,10 @@ class RouteWizard {
     bool EndFinish(project::ProjectLists& project);
 
   private:
-    const store::CatalogStore& store_;
-    Prompter& prompter_;
-    PictureProbe& pictures_;
+    // Pointers, so that an operation can put the whole state back when it stops half-way.
+    const store::CatalogStore* store_;
+    Prompter* prompter_;
+    PictureProbe* pictures_;
 
     // ---- Shared helpers (WizardCatalog.cpp) ---------------------------------------------------------------
     // Catalog facts of one product; all texts Windows-1251.
@@ -215,9 +217,10 @@ class RouteWizard {
     // Expands a kit with the step-1 rules: quantity = per-unit quantity × multiplier as a whole number,
     // entries of quantity 0 skipped, each part its own form-1 row, "Метиз" into fasteners, the rest into
     // parts.
-    void expandKitStepOne(const StringList& kit, std::int64_t multiplier, Group& parts, Group& fasteners);
+    void expandKitStepOne(const StringList& kit, std::string_view kitName, std::int64_t multiplier,
+                          Group& parts, Group& fasteners);
 
-    // ---- Steps 1 and 2 ----
+    // ---- Steps 1, 2 and 3 ----
     // Runs an operation that may skip kit or compatibility codes the catalog lacks, and tells the user of
     // them once at its end, also when it stops with an error.
     template <class Body>
@@ -231,6 +234,34 @@ class RouteWizard {
         }
         reportMissingCodes();
     }
+    // Runs an operation that expands kits all or nothing: when it stops with an error, the wizard is put back
+    // as it was (no group keeps part of a kit, no button changed) and the codes it skipped are forgotten;
+    // otherwise the user is told once which kit or compatibility codes it skipped.
+    template <class Body>
+    void allOrNothing(Body&& body) {
+        missingCodes_.clear();
+        RouteWizard before = *this;
+        try {
+            body();
+        } catch (...) {
+            *this = std::move(before);
+            throw;
+        }
+        reportMissingCodes();
+    }
+    // Runs expand(entry) for every entry of a kit; an error of an entry names the kit (a catalog path, or
+    // the kit view the user sees) and the entry's line.
+    template <class Expand>
+    static void forEachKitEntry(const StringList& kit, std::string_view kitName, Expand&& expand) {
+        for (size_t i = 0; i < kit.size(); ++i) {
+            try {
+                expand(kit[i]);
+            } catch (const ConversionError& e) {
+                throw ConversionError(kitLineError(kitName, i, e.message()));
+            }
+        }
+    }
+    static std::string kitLineError(std::string_view kitName, size_t index, const std::string& message);
     // The product whose logic code (columns 1–20) is code; none when the catalog lacks it (noted as
     // kitProduct).
     std::optional<int> logicProduct(const std::string& code);
@@ -245,13 +276,16 @@ class RouteWizard {
     // the hangers into step 3's candidate lists.
     void listCompatibleProducts();
     void splitHangers();
+    // ConfirmTray's hanger count for a tray total at the spacing of MaskEd_31; none when the spacing gives
+    // none (zero, or not a number yet).
+    std::optional<std::int64_t> hangersAlong(text::Decimal total) const;
     // Tells the user that a metre product without a usable piece length cannot be counted.
     void refuseUncountable(std::string_view code);
     // ConfirmAccessory's ways: the accessory kit, or the connectors of a corner or transition.
     void expandAccessoryKit(std::int64_t count, bool metreAccessory);
     void offerAccessoryConnectors(int absIndex, const std::string& unit, std::int64_t count);
     // Expands a kit with the step-2 rules: per-unit quantity × multiplier, merged by code.
-    void expandKitStepTwo(const StringList& kit, std::int64_t multiplier);
+    void expandKitStepTwo(const StringList& kit, std::string_view kitName, std::int64_t multiplier);
     // The connection kit of the corner or transition being confirmed with connector AkSoed_Code.
     std::string accessoryConnectionKitPath() const;
 
@@ -263,7 +297,7 @@ class RouteWizard {
     // of the piece length profileLength, tape in whole rolls of tapeLength per hanger; an empty length: that
     // unit cannot be computed). Entries of quantity 0 are kept; entries that cannot be computed are skipped
     // and noted for reportUncomputed.
-    void expandMeasuredKit(const StringList& kit, std::string_view profileLength,
+    void expandMeasuredKit(const StringList& kit, std::string_view kitName, std::string_view profileLength,
                            std::string_view tapeLength);
     void reportUncomputed();
     void listFixings();

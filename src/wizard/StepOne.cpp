@@ -6,6 +6,7 @@
 #include "text/Errors.h"
 #include "text/Fields.h"
 #include "text/Quantity.h"
+#include "wizard/KitFiles.h"
 #include "wizard/Lines.h"
 #include "wizard/RouteWizard.h"
 
@@ -102,6 +103,8 @@ void RouteWizard::declareStepOneControls() {
 
 void RouteWizard::ChooseTrayType() {
     for (StringList* list : choiceLists(*this)) list->clear();
+    // The list the tray was picked from is gone: OK must not confirm a tray the user no longer sees.
+    Label_Product = words().tray;
     const std::string type = controls.chosenItem("ComBox_11");
     const auto shown = typeIndex(type);
     if (!shown) return;
@@ -109,13 +112,13 @@ void RouteWizard::ChooseTrayType() {
     showOnlyChoiceList(controls, shown);
 
     StringList& trays = *choiceLists(*this)[*shown];
-    const auto& logic = store_.list(List::TV_Logik1);
+    const auto& logic = store_->list(List::TV_Logik1);
     const std::string& trayKind = words().tray;
     for (size_t i = 0; i < logic.size(); ++i) {
         if (text::fixedField(logic[i], 21, 20) != trayKind || text::fixedField(logic[i], 41, 20) != type)
             continue;
         const int idx = static_cast<int>(i);
-        trays.push_back(MakePickLine(store_.Entry(List::TV_Cod, idx), store_.Entry(List::TV_Name, idx)));
+        trays.push_back(MakePickLine(store_->Entry(List::TV_Cod, idx), store_->Entry(List::TV_Name, idx)));
     }
 
     // The answer stays as it was: a "Да" given for a rolled tray still counts for another type.
@@ -136,7 +139,7 @@ void RouteWizard::PickTray(std::string_view listName, std::optional<size_t> row)
 bool RouteWizard::FilterNumberKey(std::string_view field, char key) {
     const bool passes = (key >= '0' && key <= '9') || key == '\b' ||
                         (key == ',' && controls.text(field).find(',') == std::string::npos);
-    if (!passes) prompter_.beep();
+    if (!passes) prompter_->beep();
     return passes;
 }
 
@@ -148,8 +151,8 @@ void RouteWizard::ConfirmTray() {
     const std::string& lengthText = controls.text("MaskEd_Dlina");
     const bool zeroLength = isZeroLength(lengthText);
     const bool noTray = Label_Product == words().tray;
-    if (zeroLength) prompter_.message(text::w("Введите отличную от нуля длину трассы!"));
-    if (noTray) prompter_.message(text::w("Выберите лоток"));
+    if (zeroLength) prompter_->message(text::w("Введите отличную от нуля длину трассы!"));
+    if (noTray) prompter_->message(text::w("Выберите лоток"));
     if (zeroLength || noTray) return;
 
     // Checked before anything changes: a tray without a usable piece length cannot be counted.
@@ -159,6 +162,9 @@ void RouteWizard::ConfirmTray() {
     const auto trayLength = pieceLength(*idx);
     if (!trayLength) return refuseUncountable(tray.code);
     const text::Decimal routeLength = text::Decimal::parse(lengthText);
+    const std::int64_t trayCount = text::piecesToCover(routeLength, *trayLength);
+    const text::Decimal trayTotal = *trayLength * trayCount;
+    const auto hangerCount = hangersAlong(trayTotal);
 
     reportingMissingCodes([&] {
         controls.disable("Pan_Lot");
@@ -177,20 +183,14 @@ void RouteWizard::ConfirmTray() {
         Tray_Type = logicField(*idx, 41, 20);
         Tray_Kit_Key = logicField(*idx, 81, 5);
         Tray_Hanger_Key = logicField(*idx, 86, 5);
-        Tray_Unit = store_.Entry(List::TV_Izm, *idx);
+        Tray_Unit = store_->Entry(List::TV_Izm, *idx);
 
-        Tray_Count = text::piecesToCover(routeLength, Tray_Length);
-        Tray_Total = Tray_Length * Tray_Count;
+        Tray_Count = trayCount;
+        Tray_Total = trayTotal;
         Joint_Count = Tray_Count - 1;
-
-        // A spacing of 0 or one that is no number leaves the count as it was.
-        try {
-            const auto spacing = text::Decimal::parse(controls.text("MaskEd_31"));
-            if (spacing > text::Decimal()) {
-                Hanger_Count = text::supportsAlong(Tray_Total, spacing);
-                controls.setText("Ed_Kol_Podves", text::formatWhole(Hanger_Count));
-            }
-        } catch (const ConversionError&) {
+        if (hangerCount) {
+            Hanger_Count = *hangerCount;
+            controls.setText("Ed_Kol_Podves", text::formatWhole(Hanger_Count));
         }
 
         if (Joint_Count < 1) {
@@ -204,7 +204,7 @@ void RouteWizard::ConfirmTray() {
         const std::string total = Tray_Total.format();
         GroupClear(TV_Virt_Speka);
         GroupAppend(TV_Virt_Speka, {MakeRowLine(RowForm::One, Tray_Code, Tray_Name, total, Tray_Unit),
-                                    Tray_Code, std::string(store_.Entry(List::TV_Cod1, *idx)), Tray_Name,
+                                    Tray_Code, std::string(store_->Entry(List::TV_Cod1, *idx)), Tray_Name,
                                     total, Tray_Unit, std::to_string(*idx)});
 
         const auto typeList = typeIndex(Tray_Type);
@@ -215,7 +215,7 @@ void RouteWizard::ConfirmTray() {
         }
 
         clearHangerLists(*this);
-        loadRequiredList("Structure\\Svm\\" + Tray_Code, TV_Stok);
+        loadRequiredList(compatibilityListPath(Tray_Code), TV_Stok);
         TV_Pict21.clear();
         TV_Pict22.clear();
         listCompatibleProducts();
@@ -233,9 +233,21 @@ void RouteWizard::ConfirmTray() {
     });
 }
 
+std::optional<std::int64_t> RouteWizard::hangersAlong(text::Decimal total) const {
+    // A spacing of 0 or one that is no number leaves the count as it was; a count too large to be one is
+    // refused here, before anything changes, so that no earlier route's count stays behind unsaid.
+    std::optional<text::Decimal> spacing;
+    try {
+        spacing = text::Decimal::parse(controls.text("MaskEd_31"));
+    } catch (const ConversionError&) {
+    }
+    if (!spacing || *spacing <= text::Decimal()) return std::nullopt;
+    return text::supportsAlong(total, *spacing);
+}
+
 void RouteWizard::refuseUncountable(std::string_view code) {
-    prompter_.message(text::w("В каталоге не задана длина одной штуки продукта ") + std::string(code) +
-                      text::w(" (пусто, ноль или не число): количество посчитать нельзя."));
+    prompter_->message(text::w("В каталоге не задана длина одной штуки продукта ") + std::string(code) +
+                       text::w(" (пусто, ноль или не число): количество посчитать нельзя."));
 }
 
 void RouteWizard::discardStepThree() {
@@ -281,7 +293,7 @@ void RouteWizard::discardAfterTrayChoice() {
 void RouteWizard::loadBlankPictures() {
     bool shown = false;
     try {
-        shown = pictures_.canShow(store_.hostPath(BlankPicturePath()));
+        shown = pictures_->canShow(store_->hostPath(BlankPicturePath()));
     } catch (const AppError&) {
     }
     // Without the blank picture the boxes show nothing rather than a product of the discarded choice.
@@ -301,8 +313,8 @@ void RouteWizard::listCompatibleProducts() {
         if (!idx) continue;
         const std::string kind = logicField(*idx, 21, 20);
         const std::string type = logicField(*idx, 41, 20);
-        const std::string name(store_.Entry(List::TV_Name, *idx));
-        const std::string pickLine = MakePickLine(store_.Entry(List::TV_Cod, *idx), name);
+        const std::string name(store_->Entry(List::TV_Name, *idx));
+        const std::string pickLine = MakePickLine(store_->Entry(List::TV_Cod, *idx), name);
         if (kind == k.cover && type != k.rolledCorner) {
             if (!withCover) continue;
             const auto cover = kitProduct(code);
@@ -356,21 +368,23 @@ void RouteWizard::PickConnector(std::string_view listName, std::optional<size_t>
     const std::string code = ReadPickLine(Label_Soed).code;
     const auto idx = FindProductByCode(code);
     showPicture(Image_11, idx ? ProductPicturePath(*idx) : std::string());
-    if (byClick) loadConnectionKit("Structure\\Krep\\" + code + "_" + Tray_Kit_Key, TV_Norm_Soed);
+    if (byClick) loadConnectionKit(connectionKitPath(code, Tray_Kit_Key), TV_Norm_Soed);
 }
 
 void RouteWizard::ConfirmConnector() {
     if (Joint_Count < 1) return;
     if (Label_Soed == words().connector) {
-        prompter_.message(text::w("Выберите соединитель"));
+        prompter_->message(text::w("Выберите соединитель"));
         return;
     }
-    reportingMissingCodes([&] {
+    allOrNothing([&] {
         Conn_Code = ReadPickLine(Label_Soed).code;
-        loadConnectionKit("Structure\\Krep\\" + Conn_Code + "_" + Tray_Kit_Key, TV_Kmpl_Soed);
+        const std::string kitPath = connectionKitPath(Conn_Code, Tray_Kit_Key);
+        loadConnectionKit(kitPath, TV_Kmpl_Soed);
         GroupClear(TV_Virt_Speka1);
         GroupClear(TV_Metiz_11);
-        expandKitStepOne(TV_Kmpl_Soed, Joint_Count, TV_Virt_Speka1, TV_Metiz_11);
+        expandKitStepOne(TV_Kmpl_Soed, store_->CatalogPath(kitPath), Joint_Count, TV_Virt_Speka1,
+                         TV_Metiz_11);
         controls.enable("But_Next");
         Step1_Cancelled = "No";
     });

@@ -60,13 +60,13 @@ void RouteWizard::MaskEd_31Change(std::string_view typed) {
     controls.setText("MaskEd_31", std::string(typed));
     const text::Decimal spacing = text::Decimal::parse(typed);
     if (spacing > text::Decimal::parse("1,5"))
-        prompter_.message(w("Не рекомендуется делать расстоянии между подвесами более 1,5 метра!"));
+        prompter_->message(w("Не рекомендуется делать расстоянии между подвесами более 1,5 метра!"));
     if (spacing > Tray_Total) {
-        prompter_.message(w("Расстояние между подвесами не может быть больше длины трассы !"));
+        prompter_->message(w("Расстояние между подвесами не может быть больше длины трассы !"));
         return;
     }
     if (spacing <= text::Decimal()) {
-        prompter_.message(w("Задайте  отличное от нуля расстояние между подвесами!"));
+        prompter_->message(w("Задайте  отличное от нуля расстояние между подвесами!"));
         return;
     }
     Hanger_Count = text::supportsAlong(Tray_Total, spacing);
@@ -158,10 +158,10 @@ void RouteWizard::ComBox_Vid_PodvesClick() {
     if (const std::string& picture = variant->pictures[t]; !picture.empty()) {
         bool shown = false;
         try {
-            shown = pictures_.canShow(store_.hostPath(picture));
+            shown = pictures_->canShow(store_->hostPath(picture));
         } catch (const AppError&) {
         }
-        if (!shown) throw FileError(w("Не удаётся открыть файл ") + store_.CatalogPath(picture));
+        if (!shown) throw FileError(w("Не удаётся открыть файл ") + store_->CatalogPath(picture));
         Image_31 = picture;
     }
     const std::string& kit = variant->kits[t];
@@ -183,7 +183,7 @@ void RouteWizard::ComBox_Vid_PodvesChange() {
             std::vector<std::string> consoles;
             TV_ComBox_Kons_AI.clear();
             for (const std::string& absIndex : TV_Podves_AI) {
-                const std::string_view name = store_.Entry(List::TV_Name, absIndexOf(absIndex));
+                const std::string_view name = store_->Entry(List::TV_Name, absIndexOf(absIndex));
                 if (!startsWith(name, consoleNamePrefix())) continue;
                 consoles.emplace_back(name);
                 TV_ComBox_Kons_AI.push_back(absIndex);
@@ -196,17 +196,17 @@ void RouteWizard::ComBox_Vid_PodvesChange() {
         case VariantKind::Plank: {
             std::optional<int> plank;
             for (const std::string& absIndex : TV_Podves_AI)
-                if (startsWith(store_.Entry(List::TV_Name, absIndexOf(absIndex)), plankNamePrefix()))
+                if (startsWith(store_->Entry(List::TV_Name, absIndexOf(absIndex)), plankNamePrefix()))
                     plank = absIndexOf(absIndex);
             if (!plank) {
-                prompter_.message(
+                prompter_->message(
                     w("Среди подвесов этого лотка нет планки суппорта, поэтому суппорт рассчитать нельзя !"));
                 return;
             }
             TV_Pict33 = TV_Podv_Sb;
             TV_Pict33.insert(TV_Pict33.begin(),
-                             MakeKitViewLine(store_.Entry(List::TV_Cod, *plank),
-                                             store_.Entry(List::TV_Name, *plank), w("1   Шт")));
+                             MakeKitViewLine(store_->Entry(List::TV_Cod, *plank),
+                                             store_->Entry(List::TV_Name, *plank), w("1   Шт")));
             TV_Norm_Soed3 = TV_Pict33;
             showOnly(controls, "TV_Pict33");
             controls.enable("OK_31");
@@ -235,11 +235,11 @@ void RouteWizard::ComBox_Kons_SpClick() {
     const std::string picked = controls.chosenItem("ComBox_Kons_Sp");
     std::optional<int> console;
     for (const std::string& absIndex : TV_ComBox_Kons_AI)
-        if (store_.Entry(List::TV_Name, absIndexOf(absIndex)) == picked) console = absIndexOf(absIndex);
+        if (store_->Entry(List::TV_Name, absIndexOf(absIndex)) == picked) console = absIndexOf(absIndex);
     if (!console) return;
     TV_Pict33 = TV_Podv_Sb;
-    TV_Pict33.insert(TV_Pict33.begin(), MakeKitViewLine(store_.Entry(List::TV_Cod, *console),
-                                                        store_.Entry(List::TV_Name, *console), w("1   Шт")));
+    TV_Pict33.insert(TV_Pict33.begin(), MakeKitViewLine(store_->Entry(List::TV_Cod, *console),
+                                                        store_->Entry(List::TV_Name, *console), w("1   Шт")));
     TV_Norm_Soed3 = TV_Pict33;
     showOnly(controls, "TV_Pict33");
     controls.enable("OK_31");
@@ -330,10 +330,10 @@ void RouteWizard::TV_Pict31Click(std::optional<size_t> row) {
     Label_AI_Podves = TV_Pict31_AI.at(*row);
     const int hanger = absIndexOf(Label_AI_Podves);
     showPicture(Image_31, ProductPicturePath(hanger));
-    Hanger_Key = store_.Entry(List::TV_Cod, hanger);
+    Hanger_Key = store_->Entry(List::TV_Cod, hanger);
     TV_Kmpl_Podves.clear();
     if (!LoadCatalogList(hangerKitPath(Hanger_Key, Tray_Hanger_Key), TV_Norm_Soed3))
-        prompter_.message(w("Коплект деталей для подвеса не найден!"));
+        prompter_->message(w("Коплект деталей для подвеса не найден!"));
     controls.enable("OK_31");
 }
 

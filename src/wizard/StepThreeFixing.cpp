@@ -1,5 +1,7 @@
 // Step 3 after the hanger is confirmed: the fixing with its kit, taking the fixing back, and discarding the
 // whole hanger choice.
+#include <algorithm>
+
 #include "store/CatalogStore.h"
 #include "text/Cp1251.h"
 #include "text/Quantity.h"
@@ -30,43 +32,44 @@ void RouteWizard::TV_Pict32Click(std::optional<size_t> row) {
     Label_AI_Anker = TV_Pict32_AI.at(*row);
     const int fixing = static_cast<int>(text::parseWhole(Label_AI_Anker));
     showPicture(Image_31, ProductPicturePath(fixing));
-    if (!LoadCatalogList(fixingKitPath(store_.Entry(List::TV_Cod, fixing), Fixing_Suffix), TV_Norm_Soed3))
-        prompter_.message(w("Коплект деталей для подвеса не найден!"));
+    if (!LoadCatalogList(fixingKitPath(store_->Entry(List::TV_Cod, fixing), Fixing_Suffix), TV_Norm_Soed3))
+        prompter_->message(w("Коплект деталей для подвеса не найден!"));
 }
 
 void RouteWizard::OK_33Click() {
     if (Label_Anker == w("Анкер")) {
-        prompter_.message(w("Выберите крепёж !"));
+        prompter_->message(w("Выберите крепёж !"));
         return;
     }
     const int fixing = static_cast<int>(text::parseWhole(Label_AI_Anker));
-    loadRequiredList(fixingKitPath(store_.Entry(List::TV_Cod, fixing), Fixing_Suffix), TV_Anker);
+    const std::string kitPath = fixingKitPath(store_->Entry(List::TV_Cod, fixing), Fixing_Suffix);
+    loadRequiredList(kitPath, TV_Anker);
 
     // Merged into copies first: a bad entry or quantity leaves both groups as they were, so confirming again
     // after the error cannot add the first entries twice.
     missingCodes_.clear();
     Group parts = TV_Virt_Speka_31, fasteners = TV_Virt_Speka_32;
     try {
-        for (const std::string& entry : TV_Anker) {
+        forEachKitEntry(TV_Anker, store_->CatalogPath(kitPath), [&](const std::string& entry) {
             const std::string code = KitEntryCode(entry);
-            if (code.empty()) continue;  // blank lines and entries that begin with "_" name no part
+            if (code.empty()) return;  // blank lines and entries that begin with "_" name no part
             const std::int64_t quantity = KitEntryQty(entry) * Hanger_Count;
             const auto part = kitProduct(code);
-            if (!part) continue;
+            if (!part) return;
             Group& target = isHangerPartAnchor(code) ? parts : fasteners;
-            bool merged = false;
-            for (size_t i = 0; i < target.size(); ++i) {
-                if (target.codes[i] != code) continue;
+            // A hanger kit may list a code twice; the fixing's quantity goes to its first row only.
+            const auto row = std::find(target.codes.begin(), target.codes.end(), code);
+            if (row != target.codes.end()) {
+                const size_t i = static_cast<size_t>(row - target.codes.begin());
                 const std::string sum = text::addToWholeText(target.quantities[i], quantity);
                 target.lines[i] = MakeRowLine(RowForm::One, code, part->name, sum, part->unit);
                 target.quantities[i] = sum;
-                merged = true;
+                return;
             }
-            if (merged) continue;
             const std::string count = text::formatWhole(quantity);
             GroupAppend(target, {MakeRowLine(RowForm::One, code, part->name, count, part->unit), code,
                                  part->code1, part->name, count, part->unit, std::to_string(part->absIndex)});
-        }
+        });
     } catch (...) {
         missingCodes_.clear();
         throw;
@@ -82,11 +85,13 @@ void RouteWizard::OK_33Click() {
 }
 
 void RouteWizard::Otmena_31Click() {
-    controls.disable("But_Verch_31");
-    controls.disable("But_Gotovo_3");
-    TV_Norm_Soed3.clear();
-    confirmHanger(true);
-    controls.enable("OK_33");
+    allOrNothing([&] {
+        controls.disable("But_Verch_31");
+        controls.disable("But_Gotovo_3");
+        TV_Norm_Soed3.clear();
+        confirmHanger(true);
+        if (!TV_Pict32.empty()) controls.enable("OK_33");
+    });
 }
 
 void RouteWizard::But_Verch_31Click() {

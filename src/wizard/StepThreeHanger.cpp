@@ -33,7 +33,7 @@ std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
 }  // namespace
 
 void RouteWizard::OK_31Click() {
-    confirmHanger(false);
+    allOrNothing([&] { confirmHanger(false); });
 }
 
 void RouteWizard::confirmHanger(bool replay) {
@@ -51,65 +51,80 @@ void RouteWizard::confirmHanger(bool replay) {
             const HangerVariant* variant = findHangerVariant(controls.chosenItem("ComBox_Vid_Podves"));
             if (!variant) return done();
             const StringList kit = replay ? TV_Norm_Soed3D : TV_Norm_Soed3;
+            // Put together from several files: the error names the kit list the user sees.
+            const std::string kitView = w("Комплект подвеса");
             GroupClear(TV_Virt_Speka_31);
             GroupClear(TV_Virt_Speka_32);
             switch (variant->kind) {
                 case VariantKind::Console:
                 case VariantKind::Plank:
-                    expandKitStepOne(kit, Hanger_Count, TV_Virt_Speka_31, TV_Virt_Speka_32);
+                    expandKitStepOne(kit, kitView, Hanger_Count, TV_Virt_Speka_31, TV_Virt_Speka_32);
                     break;
                 case VariantKind::StudsWithProfile:
-                    expandMeasuredKit(kit, controls.chosenItem("ComBox_Prof_L"), {});
+                    expandMeasuredKit(kit, kitView, controls.chosenItem("ComBox_Prof_L"), {});
                     break;
                 case VariantKind::StudsMbrx:
                     // No piece length is asked for here, so a profile entry cannot be counted.
-                    expandMeasuredKit(kit, {}, {});
+                    expandMeasuredKit(kit, kitView, {}, {});
                     break;
                 case VariantKind::Tape:
-                    expandMeasuredKit(kit, {}, controls.chosenItem("ComBox_Shp_L"));
+                    expandMeasuredKit(kit, kitView, {}, controls.chosenItem("ComBox_Shp_L"));
                     break;
             }
         } else if (construction == w("Унитарный")) {
             if (controls.selection("TV_Pict31") < 0 || Label_Pdv == w("Подвес")) {
-                prompter_.message(w("Выберите подвес !"));
+                prompter_->message(w("Выберите подвес !"));
                 controls.enable("But_Verch_31");
                 return done();
             }
             const int hanger = static_cast<int>(text::parseWhole(Label_AI_Podves));
-            Hanger_Key = store_.Entry(List::TV_Cod, hanger);
+            Hanger_Key = store_->Entry(List::TV_Cod, hanger);
             Fixing_Suffix = logicField(hanger, 151, 5);
             TV_Kmpl_Podves.clear();
-            if (!LoadCatalogList(hangerKitPath(Hanger_Key, Tray_Hanger_Key), TV_Kmpl_Podves))
-                prompter_.message(w("Коплект деталей для подвеса не найден!"));
+            const std::string kitPath = hangerKitPath(Hanger_Key, Tray_Hanger_Key);
+            if (!LoadCatalogList(kitPath, TV_Kmpl_Podves))
+                prompter_->message(w("Коплект деталей для подвеса не найден!"));
             TV_Norm_Soed3 = TV_Kmpl_Podves;
             GroupClear(TV_Virt_Speka_31);
             GroupClear(TV_Virt_Speka_32);
-            expandKitStepOne(TV_Kmpl_Podves, Hanger_Count, TV_Virt_Speka_31, TV_Virt_Speka_32);
+            expandKitStepOne(TV_Kmpl_Podves, store_->CatalogPath(kitPath), Hanger_Count, TV_Virt_Speka_31,
+                             TV_Virt_Speka_32);
         } else {
             return done();  // no construction chosen: nothing to confirm
         }
         listFixings();
     } catch (...) {
-        done();
+        // The caller puts the step back as it was: nothing was skipped.
+        missingCodes_.clear();
+        uncomputedCodes_.clear();
         throw;
     }
     controls.disable("Pan_Podves");
     controls.enable("Pan_Anker");
     stepthree::showOnly(controls, "TV_Pict32");
-    controls.disable("But_Nazad_3");
-    controls.enable("OK_33");
     if (!replay) controls.enable("But_Verch_31");
+    if (TV_Pict32.empty()) {
+        // No fixing suits this hanger: the route is complete without one, as after a confirmed fixing.
+        controls.disable("OK_33");
+        controls.enable("But_Gotovo_3");
+        controls.enable("But_Nazad_3");
+        controls.enable("But_Verch_31");
+        prompter_->message(w("Для выбранного подвеса крепёж не нужен."));
+    } else {
+        controls.disable("But_Nazad_3");
+        controls.enable("OK_33");
+    }
     done();
 }
 
-void RouteWizard::expandMeasuredKit(const StringList& kit, std::string_view profileLength,
-                                    std::string_view tapeLength) {
+void RouteWizard::expandMeasuredKit(const StringList& kit, std::string_view kitName,
+                                    std::string_view profileLength, std::string_view tapeLength) {
     static const std::string pieces = w("Шт"), metres = w("М"), rolls = w("Рул"), fastener = w("Метиз");
-    for (const std::string& entry : kit) {
+    forEachKitEntry(kit, kitName, [&](const std::string& entry) {
         const std::string code = KitEntryCode(entry);
-        if (code.empty()) continue;  // blank lines and entries that begin with "_" name no part
+        if (code.empty()) return;  // blank lines and entries that begin with "_" name no part
         const auto part = kitProduct(code);
-        if (!part) continue;
+        if (!part) return;
         std::optional<std::int64_t> quantity;
         if (part->unit == pieces) {
             quantity = KitEntryQty(entry) * Hanger_Count;
@@ -127,13 +142,13 @@ void RouteWizard::expandMeasuredKit(const StringList& kit, std::string_view prof
         if (!quantity) {
             if (std::find(uncomputedCodes_.begin(), uncomputedCodes_.end(), code) == uncomputedCodes_.end())
                 uncomputedCodes_.push_back(code);
-            continue;
+            return;
         }
         const std::string count = text::formatWhole(*quantity);
         GroupAppend(part->kind == fastener ? TV_Virt_Speka_32 : TV_Virt_Speka_31,
                     {MakeRowLine(RowForm::One, code, part->name, count, part->unit), code, part->code1,
                      part->name, count, part->unit, std::to_string(part->absIndex)});
-    }
+    });
 }
 
 void RouteWizard::reportUncomputed() {
@@ -141,8 +156,8 @@ void RouteWizard::reportUncomputed() {
     std::string list;
     for (const auto& code : uncomputedCodes_) list += (list.empty() ? "" : ", ") + code;
     uncomputedCodes_.clear();
-    prompter_.message(w("Для выбранного подвеса нельзя рассчитать количество продуктов: ") + list +
-                      w(". Эти строки комплекта не добавлены."));
+    prompter_->message(w("Для выбранного подвеса нельзя рассчитать количество продуктов: ") + list +
+                       w(". Эти строки комплекта не добавлены."));
 }
 
 void RouteWizard::listFixings() {
@@ -150,8 +165,8 @@ void RouteWizard::listFixings() {
     TV_Pict32.clear();
     TV_Pict32_AI.clear();
     controls.select("TV_Pict32", -1);
-    for (const Fixing& fixing : hangerFixings(store_, TV_Stok_3)) {
-        TV_Pict32.push_back(MakePickLine(fixing.code, store_.Entry(List::TV_Name, fixing.absIndex)));
+    for (const Fixing& fixing : hangerFixings(*store_, TV_Stok_3)) {
+        TV_Pict32.push_back(MakePickLine(fixing.code, store_->Entry(List::TV_Name, fixing.absIndex)));
         TV_Pict32_AI.push_back(std::to_string(fixing.absIndex));
     }
 }

@@ -4,6 +4,7 @@
 #include "text/Errors.h"
 #include "text/Fields.h"
 #include "text/Quantity.h"
+#include "wizard/KitFiles.h"
 #include "wizard/Lines.h"
 #include "wizard/RouteWizard.h"
 
@@ -119,7 +120,7 @@ void RouteWizard::PickAccessory(std::optional<size_t> row) {
     Label_Akses = TV_Pict21[*row];
     const std::string code = text::fixedField(Label_Akses, 1, 20);
     if (const int corner = virtualCornerNumber(Label_Akses)) {
-        loadRequiredList("Structure\\Krep\\HRQ6_" + std::to_string(corner), TV_Norm_Soed2);
+        loadRequiredList(virtualCornerKitPath(corner), TV_Norm_Soed2);
         Akses_Unit = words().pieces;
         showMetreControls(controls, false);
         showPicture(Image_21, VirtualCornerPicturePath(code));
@@ -129,7 +130,7 @@ void RouteWizard::PickAccessory(std::optional<size_t> row) {
     const auto idx = FindProductByCode(code);
     if (!idx) throw AppError(text::w("В каталоге нет продукта с кодом ") + code);
     Akses_AI = *idx;
-    Akses_Unit = store_.Entry(List::TV_Izm, *idx);
+    Akses_Unit = store_->Entry(List::TV_Izm, *idx);
     showMetreControls(controls, Akses_Unit == words().metres);
     showPicture(Image_21, ProductPicturePath(*idx));
 }
@@ -154,14 +155,14 @@ void RouteWizard::EnterMetres(std::string_view typed) {
     controls.setText("NumerEd_21_LM", std::string(typed));
     if (emptyOrZeroMetres(std::string(typed))) {
         controls.setText("NumerEd_21_M", "");
-        prompter_.message(text::w("Задайте  отличное от нуля количество!"));
+        prompter_->message(text::w("Задайте  отличное от нуля количество!"));
         return;
     }
     const text::Decimal wanted = text::Decimal::parse(typed);
     const auto length = pieceLength(Akses_AI);
     if (!length) {
         controls.setText("NumerEd_21_M", "");
-        return refuseUncountable(store_.Entry(List::TV_Cod, Akses_AI));
+        return refuseUncountable(store_->Entry(List::TV_Cod, Akses_AI));
     }
     const std::int64_t pieces = text::piecesToCover(wanted, *length);
     controls.setText("NumerEd_21_M", (*length * pieces).format());
@@ -171,7 +172,7 @@ void RouteWizard::EnterMetres(std::string_view typed) {
 void RouteWizard::ConfirmAccessory() {
     const Words& k = words();
     if (Label_Akses == k.accessory) {
-        prompter_.message(text::w("Выберите Аксессуар"));
+        prompter_->message(text::w("Выберите Аксессуар"));
         return;
     }
     const bool metreProduct = Akses_Unit == k.metres;
@@ -182,11 +183,11 @@ void RouteWizard::ConfirmAccessory() {
             return refuseUncountable(code);
     }
     if (metreProduct ? emptyOrZeroMetres(controls.text("NumerEd_21_M")) : emptyOrZeroCount(count)) {
-        prompter_.message(text::w("Задайте отличное от нуля количество"));
+        prompter_->message(text::w("Задайте отличное от нуля количество"));
         return;
     }
 
-    reportingMissingCodes([&] {
+    allOrNothing([&] {
         GroupSnapshot(*this);
         controls.enable("Pan_Akses_Soed");
         if (Label_Product != Remembered_Line) Label_Akses_Soed = k.connector;
@@ -204,14 +205,15 @@ void RouteWizard::ConfirmAccessory() {
             const std::string fastening = logicField(*idx, 61, 20);
             const bool cornerOrTransition = Akses_Kind == k.corner || Akses_Kind == k.transition;
             if (cornerOrTransition) Akses_Kit_Key = logicField(*idx, 81, 5);
-            const std::string unit(store_.Entry(List::TV_Izm, *idx));
+            const std::string unit(store_->Entry(List::TV_Izm, *idx));
 
             if (Akses_Kind == k.accessory) expandAccessoryKit(pieces, metreProduct);
             if (cornerOrTransition && fastening != k.noFastening)
                 offerAccessoryConnectors(*idx, unit, pieces);
-            if (Akses_Kind == k.cover || fastening == k.noFastening) {
+            // An accessory's kit already holds the accessory itself.
+            if (Akses_Kind == k.cover || (fastening == k.noFastening && Akses_Kind != k.accessory)) {
                 GroupAddOrMerge(TV_Virt_Speka_21, Akses_Code, Akses_Name, unit,
-                                store_.Entry(List::TV_Cod1, *idx), std::to_string(*idx), pieces);
+                                store_->Entry(List::TV_Cod1, *idx), std::to_string(*idx), pieces);
                 controls.disable("Pan_Akses");
                 accessoryAdded(controls);
             }
@@ -222,17 +224,18 @@ void RouteWizard::ConfirmAccessory() {
 
 void RouteWizard::expandAccessoryKit(std::int64_t count, bool metreAccessory) {
     const Words& k = words();
-    loadRequiredList("Structure\\Akses\\" + Akses_Code + "_1", TV_Stok2);
-    for (const std::string& entry : TV_Stok2) {
+    const std::string kitPath = accessoryKitPath(Akses_Code);
+    loadRequiredList(kitPath, TV_Stok2);
+    forEachKitEntry(TV_Stok2, store_->CatalogPath(kitPath), [&](const std::string& entry) {
         const std::string code = KitEntryCode(entry);
-        if (code.empty()) continue;
+        if (code.empty()) return;
         const auto part = kitProduct(code);
-        if (!part) continue;
+        if (!part) return;
         Group& target = part->kind == k.fastener ? TV_Virt_Speka_22 : TV_Virt_Speka_21;
         const std::string absIndex = std::to_string(part->absIndex);
         if (part->unit == k.pieces) {
             const std::int64_t quantity = count * KitEntryQty(entry);
-            if (quantity == 0) continue;
+            if (quantity == 0) return;
             GroupAddOrMerge(target, code, part->name, part->unit, part->code1, absIndex, quantity);
         } else {
             // A metre accessory's parts in other units take its real metre quantity; a piece accessory has
@@ -240,36 +243,38 @@ void RouteWizard::expandAccessoryKit(std::int64_t count, bool metreAccessory) {
             const text::Decimal quantity = metreAccessory
                                                ? text::Decimal::parse(controls.text("NumerEd_21_M"))
                                                : text::Decimal::fromWhole(count * KitEntryQty(entry));
-            if (quantity.isZero()) continue;
+            if (quantity.isZero()) return;
             GroupAddOrMerge(target, code, part->name, part->unit, part->code1, absIndex, quantity);
         }
-    }
+    });
     controls.disable("Pan_Akses");
     accessoryAdded(controls);
 }
 
 void RouteWizard::offerAccessoryConnectors(int absIndex, const std::string& unit, std::int64_t count) {
-    loadRequiredList("Structure\\Svm\\" + Akses_Code, TV_Stok2);
+    loadRequiredList(compatibilityListPath(Akses_Code), TV_Stok2);
     TV_Pict22.clear();
     for (const std::string& entry : TV_Stok2) {
         const auto idx = logicProduct(KitEntryCode(entry));
         if (idx && logicField(*idx, 21, 20) == words().connector)
             TV_Pict22.push_back(
-                MakePickLine(store_.Entry(List::TV_Cod, *idx), store_.Entry(List::TV_Name, *idx)));
+                MakePickLine(store_->Entry(List::TV_Cod, *idx), store_->Entry(List::TV_Name, *idx)));
     }
-    GroupAddOrMerge(TV_Virt_Speka_21, Akses_Code, Akses_Name, unit, store_.Entry(List::TV_Cod1, absIndex),
+    GroupAddOrMerge(TV_Virt_Speka_21, Akses_Code, Akses_Name, unit, store_->Entry(List::TV_Cod1, absIndex),
                     std::to_string(absIndex), count);
     controls.hide("TV_Pict21");
     controls.show("TV_Pict22");
     controls.disable("RzToolButton67");
+    // Leaving the step now would keep the corner without its connector kit.
+    controls.disable("But_Gotovo_2");
+    controls.disable("But_Nazad_2");
     controls.enable("But_OK_22");
 }
 
 std::string RouteWizard::accessoryConnectionKitPath() const {
-    // A transition joined by a "WKT" connector has a kit of its own.
-    if (Akses_Kind == words().transition && AkSoed_Code.starts_with("WKT"))
-        return "Structure\\Krep\\" + Akses_Code + "_";
-    return "Structure\\Krep\\" + AkSoed_Code + "_" + Akses_Kit_Key;
+    if (Akses_Kind == words().transition && usesTransitionKit(AkSoed_Code))
+        return transitionKitPath(Akses_Code);
+    return connectionKitPath(AkSoed_Code, Akses_Kit_Key);
 }
 
 void RouteWizard::PickAccessoryConnector(std::optional<size_t> row) {
@@ -278,7 +283,7 @@ void RouteWizard::PickAccessoryConnector(std::optional<size_t> row) {
     const std::string code = text::fixedField(Label_Akses_Soed, 1, 20);
     const auto idx = findByLogicCode(code);
     if (!idx) throw AppError(text::w("В каталоге нет продукта с кодом ") + code);
-    Akses_Unit = store_.Entry(List::TV_Izm, *idx);
+    Akses_Unit = store_->Entry(List::TV_Izm, *idx);
     // Only the Latin letter shows them, which no catalog unit carries.
     controls.setVisible("NumerEd_21_M", Akses_Unit == "M");
     controls.setVisible("Label2_M", Akses_Unit == "M");
@@ -292,10 +297,10 @@ void RouteWizard::PickAccessoryConnector(std::optional<size_t> row) {
 
 void RouteWizard::ConfirmAccessoryConnector() {
     if (Label_Akses_Soed == words().connector) {
-        prompter_.message(text::w("Выберите соединитель"));
+        prompter_->message(text::w("Выберите соединитель"));
         return;
     }
-    reportingMissingCodes([&] {
+    allOrNothing([&] {
         TV_Pict22.clear();
         TV_Norm_Soed2.clear();
         controls.enable("RzToolButton67");
@@ -303,23 +308,24 @@ void RouteWizard::ConfirmAccessoryConnector() {
         AkSoed_Code = connector.code;
         AkSoed_Name = connector.name;
         Akses_Count = text::readCount(controls.text("NumerEd_21"));
-        loadConnectionKit(accessoryConnectionKitPath(), TV_Kmpl_Soed3);
-        expandKitStepTwo(TV_Kmpl_Soed3, Akses_Count);
+        const std::string kitPath = accessoryConnectionKitPath();
+        loadConnectionKit(kitPath, TV_Kmpl_Soed3);
+        expandKitStepTwo(TV_Kmpl_Soed3, store_->CatalogPath(kitPath), Akses_Count);
         accessoryAdded(controls);
     });
 }
 
-void RouteWizard::expandKitStepTwo(const StringList& kit, std::int64_t multiplier) {
-    for (const std::string& entry : kit) {
+void RouteWizard::expandKitStepTwo(const StringList& kit, std::string_view kitName, std::int64_t multiplier) {
+    forEachKitEntry(kit, kitName, [&](const std::string& entry) {
         const std::string code = KitEntryCode(entry);
-        if (code.empty()) continue;
+        if (code.empty()) return;
         const std::int64_t quantity = KitEntryQty(entry) * multiplier;
-        if (quantity == 0) continue;
+        if (quantity == 0) return;
         const auto part = kitProduct(code);
-        if (!part) continue;
+        if (!part) return;
         GroupAddOrMerge(part->kind == words().fastener ? TV_Virt_Speka_22 : TV_Virt_Speka_21, code,
                         part->name, part->unit, part->code1, std::to_string(part->absIndex), quantity);
-    }
+    });
 }
 
 void RouteWizard::AddNextAccessory() {

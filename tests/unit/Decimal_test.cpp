@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "text/Cp1251.h"
 #include "text/Decimal.h"
 #include "text/Errors.h"
 
@@ -36,6 +37,30 @@ TEST(DecimalTest, ReadsTheProgramsNumberTextsAndRefusesOthers) {
                             "333333333333333333333333333333"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(Decimal::parse(bad), ConversionError);
+    }
+}
+
+TEST(DecimalTest, ANumberItCannotHoldIsRefusedWithTheReason) {
+    struct Case {
+        const char* typed;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"3,0000000001", "'3,0000000001': слишком много знаков после запятой (не больше 9)"},
+        {"1000000000000000000",
+         "'1000000000000000000': слишком большое число (не больше 18 цифр до запятой)"},
+        {"333333333333333333333333333333,5",
+         "'333333333333333333333333333333,5': слишком большое число (не больше 18 цифр до запятой)"},
+        {"1,00000000001x", "'1,00000000001x' не является числом"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        try {
+            Decimal::parse(c.typed);
+            ADD_FAILURE() << "taken";
+        } catch (const ConversionError& e) {
+            EXPECT_EQ(toUtf8(e.message()), c.message);
+        }
     }
 }
 

@@ -266,6 +266,35 @@ TEST_F(StepOne, AMissingCompatibilityListStopsAfterTheTrayRow) {
     EXPECT_TRUE(controls().enabled("Otmena_11"));
 }
 
+TEST_F(StepOne, AHangerCountTooLargeToCountIsRefusedBeforeAnythingChanges) {
+    start();
+    confirmTray("Прокатный", "LP100", "6");
+    wiz().CancelStep1();
+    controls().setText("MaskEd_Dlina", "1500000000");
+    try {
+        wiz().ConfirmTray();
+        ADD_FAILURE() << "a billion hangers counted";
+    } catch (const ConversionError& e) {
+        EXPECT_EQ(text::toUtf8(e.message()), "Слишком большое количество: 1500000000 / 1,5");
+    }
+    EXPECT_EQ(wiz().Tray_Total.format(), "6") << "the route stays the one the count belongs to";
+    EXPECT_EQ(wiz().Hanger_Count, 5);
+    EXPECT_EQ(controls().text("Ed_Kol_Podves"), "5");
+    EXPECT_TRUE(controls().enabled("Pan_Lot"));
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka), (Rows{{"LP100", "6"}}));
+}
+
+TEST_F(StepOne, AnotherTypeAfterACancelAsksForATrayOfThatType) {
+    start();
+    confirmTray("Прокатный", "LP100", "10");
+    wiz().CancelStep1();
+    chooseType("Лестничный");
+    wiz().ConfirmTray();
+    EXPECT_EQ(prompter.take(), std::vector<std::string>{"message: Выберите лоток"});
+    EXPECT_TRUE(controls().enabled("Pan_Lot")) << "the rolled tray no longer shown is not confirmed";
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka), (Rows{{"LP100", "12"}}));
+}
+
 TEST_F(StepOne, PickingATrayShowsItsPictureOrKeepsTheOldOne) {
     start();
     chooseType("Прокатный");

@@ -342,6 +342,48 @@ TEST_F(StepThree, AFixingMergesIntoTheHangerRowsByCode) {
     EXPECT_FALSE(controls().enabled("OK_33"));
 }
 
+TEST_F(StepThree, AFixingGoesToTheFirstRowOfItsCodeOnly) {
+    catalog.listFile("Structure\\Kmpl\\BVR-120_2",
+                     {kitEntry("PLATE", 2), kitEntry("BOLT", 4), kitEntry("BOLT", 3)});
+    enterStepThree("QZN-200.35", "Проволочный", "6", 5);
+    confirmWallConsole();
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_32), (Rows{{"BOLT", "20"}, {"BOLT", "15"}}));
+    confirmFixing("AN8");
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_32), (Rows{{"BOLT", "25"}, {"BOLT", "15"}, {"AN8", "5"}}))
+        << "5 bolts of the fixing, not 5 for each row";
+}
+
+TEST_F(StepThree, AHangerThatTakesNoFixingCompletesTheStepWithoutOne) {
+    catalog.listFile("Structure\\Svm\\BVR-120", {"DUB_"});
+    enterStepThree();
+    confirmWallConsole();
+    EXPECT_TRUE(wiz().TV_Pict32.empty());
+    EXPECT_EQ(prompter.take(), std::vector<std::string>{"message: Для выбранного подвеса крепёж не нужен."});
+    for (const char* button : {"But_Gotovo_3", "But_Nazad_3", "But_Verch_31"})
+        EXPECT_TRUE(controls().enabled(button)) << button;
+    for (const char* button : {"OK_33", "Otmena_31"}) EXPECT_FALSE(controls().enabled(button)) << button;
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_31), (Rows{{"KN3", "5"}, {"PLATE", "10"}}));
+}
+
+TEST_F(StepThree, AHangerKitWithABadLineChangesNothingAndNamesItsFileAndLine) {
+    catalog.listFile("Structure\\Podv\\HW1_H1", {kitEntry("PLATE", 1), "BOLT__no quantity"});
+    enterStepThree();
+    place("Настенный");
+    construction("Унитарный");
+    wiz().TV_Pict31Click(0);
+    prompter.take();
+    const RouteWizard before = wiz();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        try {
+            wiz().OK_31Click();
+            ADD_FAILURE() << "confirmed";
+        } catch (const ConversionError& e) {
+            EXPECT_NE(text::toUtf8(e.message()).find("Structure/Podv/HW1_H1, строка 2: "), std::string::npos);
+        }
+        expectSameState(before, wiz());
+    }
+}
+
 TEST_F(StepThree, ZarnAnchorsCountAsHangerParts) {
     enterStepThree("QZN-200.35", "Проволочный", "6", 5);
     confirmWallConsole();

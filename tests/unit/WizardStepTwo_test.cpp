@@ -1,5 +1,7 @@
 // Step 2 of the route wizard: accessories, virtual corners, metre products, connectors of corners and
 // transitions, undo.
+#include <functional>
+
 #include "WizardFixture_test.h"
 #include "text/Errors.h"
 
@@ -266,24 +268,113 @@ TEST_F(StepTwo, KitCodesMissingFromTheCatalogAreSkippedAndNamedOnce) {
               Shown{"message: В каталоге нет продуктов с кодами: LOST. Строки с этими кодами пропущены."});
 }
 
-TEST_F(StepTwo, AMissingAccessoryKitStopsAfterTheUndoCopy) {
+// A confirmation that stops half-way, tried twice: each stops with a message holding `where` and leaves the
+// wizard as it was, so the second cannot add the first one's rows again.
+class KitStops : public WizardFixture {
+  protected:
+    const std::string bad = "BOLT__no quantity";
+
+    void expectStopsAndChangesNothing(const std::function<void()>& confirm, const std::string& where) {
+        prompter.take();
+        const RouteWizard before = wiz();
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            SCOPED_TRACE(attempt);
+            try {
+                confirm();
+                ADD_FAILURE() << "confirmed";
+            } catch (const AppError& e) {
+                const std::string message = text::toUtf8(e.message());
+                EXPECT_NE(message.find(where), std::string::npos) << message;
+            }
+            expectSameState(before, wiz());
+        }
+        EXPECT_EQ(prompter.take(), Shown{}) << "no code reported as skipped when nothing was added";
+    }
+};
+
+TEST_F(KitStops, StepOnesConnectorKitWithABadLine) {
+    catalog.listFile("Structure\\Krep\\SP1_K1", {kitEntry("PLATE", 2), bad});
+    start();
+    confirmTray("Прокатный", "LP100", "10");
+    pickConnector("SP1");
+    expectStopsAndChangesNothing([&] { wiz().ConfirmConnector(); },
+                                 "Structure/Krep/SP1_K1, строка 2: В строке комплекта нет количества");
+}
+
+TEST_F(KitStops, AnAccessoryKitWithABadLine) {
+    catalog.listFile("Structure\\Akses\\AKS1_1", {kitEntry("AKS1", 1), bad});
+    stepOneDone();
+    addAccessory("AKS2", "1");
+    wiz().AddNextAccessory();
+    pickAccessory("AKS1");
+    wiz().FilterCount("2");
+    expectStopsAndChangesNothing([&] { wiz().ConfirmAccessory(); }, "Structure/Akses/AKS1_1, строка 2: ");
+}
+
+TEST_F(KitStops, ACornersConnectorKitWithABadLine) {
+    catalog.listFile("Structure\\Krep\\SU1_U1", {kitEntry("PLATE", 2), bad});
+    stepOneDone();
+    addAccessory("UG90", "1");
+    wiz().PickAccessoryConnector(rowWithCode(wiz().TV_Pict22, "SU1"));
+    expectStopsAndChangesNothing([&] { wiz().ConfirmAccessoryConnector(); },
+                                 "Structure/Krep/SU1_U1, строка 2: ");
+}
+
+TEST_F(KitStops, AMissingAccessoryKit) {
     stepOneDone();
     addAccessory("AKS1", "1");
     wiz().AddNextAccessory();
     std::filesystem::remove(folder / "0_TELVA/Structure/Akses/AKS2_1");
-    EXPECT_THROW(addAccessory("AKS2", "1"), FileError);
-    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21D), (Rows{{"AKS1", "1"}}));
-    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"AKS1", "1"}}));
+    pickAccessory("AKS2");
+    wiz().FilterCount("1");
+    expectStopsAndChangesNothing([&] { wiz().ConfirmAccessory(); }, "Structure/Akses/AKS2_1");
 }
 
-TEST_F(StepTwo, AKitSumTooLargeForACountStopsTheOperationInsteadOfWrapping) {
-    stepOneDone();
+TEST_F(KitStops, AKitSumTooLargeForACount) {
     // Ten entries of one part, each close to 10^18 for the largest count typed: the tenth would wrap.
     catalog.listFile("Structure\\Akses\\AKS1_1", std::vector<std::string>(10, kitEntry("BOLT", 999)));
-    EXPECT_THROW(addAccessory("AKS1", "1000000000000000"), ConversionError);
-    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_22), (Rows{{"BOLT", "8991000000000000000"}}))
-        << "the operation stops at the sum that does not fit";
-    EXPECT_TRUE(wiz().TV_Virt_Speka_22D.empty()) << "the undo copy from before it";
+    stepOneDone();
+    pickAccessory("AKS1");
+    wiz().FilterCount("1000000000000000");
+    expectStopsAndChangesNothing([&] { wiz().ConfirmAccessory(); },
+                                 "Structure/Akses/AKS1_1, строка 10: Слишком большое количество");
+}
+
+TEST_F(StepTwo, AnAccessoryWithoutFasteningEntersOnceThroughItsKit) {
+    product({.code = "AKSNO",
+             .name = "Заглушка",
+             .unit = "Шт",
+             .kind = "Аксессуар",
+             .build = "Без крепежа",
+             .level = 1});
+    catalog.listFile("Structure\\Svm\\LP100", {"SP1_", "AKSNO_"});
+    catalog.listFile("Structure\\Akses\\AKSNO_1", {kitEntry("AKSNO", 1), kitEntry("BOLT", 2)});
+    stepOneDone();
+    addAccessory("AKSNO", "3");
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"AKSNO", "3"}}));
+    EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_22), (Rows{{"BOLT", "6"}}));
+}
+
+TEST_F(StepTwo, AnUnknownKitEntryWithoutAnUnderscoreIsNamedByItsCodeAlone) {
+    catalog.listFile("Structure\\Akses\\AKS1_1",
+                     {kitEntry("AKS1", 1), text::padRight("GONE V-8", 77) + "  1 pcs"});
+    stepOneDone();
+    addAccessory("AKS1", "1");
+    EXPECT_EQ(
+        prompter.take(),
+        Shown{"message: В каталоге нет продуктов с кодами: GONE V-8. Строки с этими кодами пропущены."});
+}
+
+TEST_F(StepTwo, StepTwoCannotBeLeftWhileACornersConnectorIsPending) {
+    stepOneDone();
+    addAccessory("UG90", "1");
+    EXPECT_TRUE(controls().enabled("But_OK_22"));
+    EXPECT_FALSE(controls().enabled("But_Gotovo_2"));
+    EXPECT_FALSE(controls().enabled("But_Nazad_2"));
+    wiz().PickAccessoryConnector(rowWithCode(wiz().TV_Pict22, "SU1"));
+    wiz().ConfirmAccessoryConnector();
+    EXPECT_TRUE(controls().enabled("But_Gotovo_2"));
+    EXPECT_TRUE(controls().enabled("But_Nazad_2"));
 }
 
 TEST_F(StepTwo, PickingNeedsASelectionAndAUsableGroup) {

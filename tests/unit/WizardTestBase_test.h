@@ -39,6 +39,17 @@ inline Rows rowsOf(const Group& group) {
     return rows;
 }
 
+// Every list, group column, label, variable and control of `after` as in `before`: an operation that stopped
+// left nothing half-done.
+inline void expectSameState(const RouteWizard& before, const RouteWizard& after) {
+    for (const std::string& name : before.listNames())
+        EXPECT_EQ(*before.listByName(name), *after.listByName(name)) << name;
+    for (const std::string& name : before.valueNames())
+        EXPECT_EQ(before.valueByName(name), after.valueByName(name)) << name;
+    for (const std::string& name : before.controls.names())
+        EXPECT_TRUE(before.controls.at(name) == after.controls.at(name)) << "control " << name;
+}
+
 class WizardTestBase : public ::testing::Test {
   protected:
     brenvoll::testing::TempFolder folder{"wizard"};

@@ -54,10 +54,17 @@ void walk(const QAbstractItemModel* model, const QModelIndex& parent, int depth,
 bool isShownInWindow(const QWidget* widget) {
     if (widget->isWindow()) return widget->isVisible();
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        const bool tabSheet = qobject_cast<const QStackedWidget*>(w->parentWidget()) &&
-                              qobject_cast<const QTabWidget*>(w->parentWidget()->parentWidget());
-        if (w->isHidden() && !tabSheet && !w->isWindow()) return false;
         if (w->isWindow()) break;
+        // A sheet behind another tab is hidden by the tab control, yet a click on its tab shows it; a sheet
+        // whose tab is hidden cannot be reached at all.
+        const auto* tabs = w->parentWidget() && qobject_cast<const QStackedWidget*>(w->parentWidget())
+                               ? qobject_cast<const QTabWidget*>(w->parentWidget()->parentWidget())
+                               : nullptr;
+        if (tabs) {
+            if (!tabs->isTabVisible(tabs->indexOf(const_cast<QWidget*>(w)))) return false;
+        } else if (w->isHidden()) {
+            return false;
+        }
     }
     return true;
 }
