@@ -9,6 +9,7 @@ void addCardToProject(Workspace& workspace, Prompter& prompter) {
     const project::CardFields fields{
         card.text("Label_Cod"), card.text("Label_Cod1"), card.text("Label_Name"), card.text("Label_EdIzm"),
         card.Label_AbsIndex,    card.text("Edit_Kol"),   card.text("Ed_Input_Db")};
+    const project::ProjectStep step(workspace.project);
     switch (project::addFromCard(workspace.project, workspace.store, fields, prompter)) {
         case project::AddOutcome::Added:
             card.markAdded();

@@ -331,15 +331,17 @@ void ProjectFiles::confirmSave(ProjectLists& project, SpecMesDialog& dialog, Pro
         dialog.close();
         return;
     }
+    project.setSavedName(name);
     project.markUnmodified();
     dialog.close();
 }
 
-void ProjectFiles::confirmDelete(SpecMesDialog& dialog) const {
+void ProjectFiles::confirmDelete(SpecMesDialog& dialog, Prompter& prompter) const {
     const auto selected = dialog.selected();
     if (!selected) return;
     const auto& shown = dialog.names();
     const std::string name = shown[*selected];
+    if (!prompter.ask(text::w("Удалить проект «") + name + text::w("» с диска?"))) return;
     removeFiles(name);
     // The line of this very entry goes, read afresh so that nothing else in the file changes.
     const auto before = shown.begin() + static_cast<std::ptrdiff_t>(*selected);

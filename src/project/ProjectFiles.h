@@ -49,10 +49,11 @@ class ProjectFiles {
     // project stays as it was and the dialog stays open.
     void confirmOpen(ProjectLists& project, SpecMesDialog& dialog, Prompter& prompter) const;
     // OK_Save: new, replace or refuse after the questions; an unusable name is refused with a message and
-    // the dialog stays open.
+    // the dialog stays open. A saved project takes the name it was saved under.
     void confirmSave(ProjectLists& project, SpecMesDialog& dialog, Prompter& prompter) const;
-    // But_IsmKol: the selected project leaves disk and name list; the dialog stays open.
-    void confirmDelete(SpecMesDialog& dialog) const;
+    // But_IsmKol: after a question naming it, the selected project leaves disk and name list; the dialog
+    // stays open.
+    void confirmDelete(SpecMesDialog& dialog, Prompter& prompter) const;
 
     // Where a save writes the new folder ("new", one per writer: this name and a suffix of its own), keeps it
     // once it is complete ("ready") and parks the old one ("old") while it swaps them.

@@ -103,6 +103,8 @@ void ProjectLists::append(Row row) {
 
 void ProjectLists::insert(size_t i, Row row) {
     if (i > size()) throw std::out_of_range("project row index");
+    const ProjectStep step(*this);
+    aboutToChange();
     if (i < size()) shiftCodeIndex(i, +1);
     if (!row.code.empty()) {
         auto& rows = rowsByCode_[row.code];
@@ -120,6 +122,8 @@ void ProjectLists::insert(size_t i, Row row) {
 
 void ProjectLists::remove(size_t i) {
     if (i >= size()) throw std::out_of_range("project row index");
+    const ProjectStep step(*this);
+    aboutToChange();
     if (auto it = rowsByCode_.find(at(Column::TVW_Cod, i)); it != rowsByCode_.end()) {
         auto& rows = it->second;
         rows.erase(std::lower_bound(rows.begin(), rows.end(), static_cast<int>(i)));
@@ -143,17 +147,25 @@ void ProjectLists::setQuantity(size_t i, std::string quantity) {
 }
 
 void ProjectLists::setQuantityAndLine(size_t i, std::string quantity, std::string line) {
+    if (i >= size()) throw std::out_of_range("project row index");
+    const ProjectStep step(*this);
+    aboutToChange();
     mutableList(Column::TVW_Kol).at(i) = std::move(quantity);
     mutableList(Column::TVWirt).at(i) = std::move(line);
     modified_ = true;
 }
 
 void ProjectLists::setNote(size_t i, std::string note) {
+    if (i >= size()) throw std::out_of_range("project row index");
+    const ProjectStep step(*this);
+    aboutToChange();
     mutableList(Column::TVW_Prim).at(i) = std::move(note);
     modified_ = true;
 }
 
 void ProjectLists::clear() {
+    const ProjectStep step(*this);
+    aboutToChange();
     for (auto& list : lists_) list.clear();
     rowsByCode_.clear();
     current_.reset();
@@ -163,6 +175,8 @@ void ProjectLists::clear() {
 void ProjectLists::replaceAll(Lists lists) {
     for (const auto& list : lists)
         if (list.size() != lists[0].size()) throw std::invalid_argument("project lists of different lengths");
+    const ProjectStep step(*this);
+    aboutToChange();
     lists_ = std::move(lists);
     // Room to grow, so that the first additions after an open or a summing do not move every entry.
     for (auto& list : lists_) list.reserve(list.size() + list.size() / 4 + 16);
@@ -173,9 +187,65 @@ void ProjectLists::replaceAll(Lists lists) {
 }
 
 ProjectLists::Lists ProjectLists::takeAll() {
+    const ProjectStep step(*this);
+    aboutToChange();
     Lists taken = std::move(lists_);
     clear();
     return taken;
+}
+
+void ProjectLists::markUnmodified() {
+    modified_ = false;
+    if (stepDepth_ > 0)
+        savedAtStepEnd_ = true;
+    else
+        history_.markSaved();
+}
+
+void ProjectLists::setSavedName(std::string name) {
+    if (stepDepth_ > 0) stepStartName_ = name;
+    projectName_ = std::move(name);
+}
+
+void ProjectLists::beginStep() {
+    if (stepDepth_++ > 0) return;
+    stepStart_.reset();
+    stepStartName_ = projectName_;
+    savedAtStepEnd_ = false;
+}
+
+void ProjectLists::aboutToChange() {
+    if (!stepStart_) stepStart_ = lists_;
+}
+
+void ProjectLists::endStep() {
+    if (--stepDepth_ > 0) return;
+    std::optional<Splice> rows = stepStart_ ? diffRows(*stepStart_, lists_) : std::nullopt;
+    stepStart_.reset();
+    if (rows || projectName_ != stepStartName_)
+        history_.push({rows ? std::move(*rows) : Splice{}, std::move(stepStartName_), projectName_});
+    if (savedAtStepEnd_) history_.markSaved();
+    savedAtStepEnd_ = false;
+}
+
+void ProjectLists::undo() {
+    if (stepDepth_ > 0) throw std::logic_error("undo inside a project step");
+    if (const HistoryStep* step = history_.undo()) applyStep(*step, false);
+}
+
+void ProjectLists::redo() {
+    if (stepDepth_ > 0) throw std::logic_error("redo inside a project step");
+    if (const HistoryStep* step = history_.redo()) applyStep(*step, true);
+}
+
+void ProjectLists::applyStep(const HistoryStep& step, bool forward) {
+    applySplice(lists_, step.rows, forward);
+    rebuildCodeIndex();
+    projectName_ = forward ? step.nameAfter : step.nameBefore;
+    modified_ = !history_.atSaved();
+    // The user sees where the change was: the first row it touched, or the row now in its place.
+    current_ = step.rows.at < size() ? std::optional(step.rows.at)
+                                     : (empty() ? std::nullopt : std::optional(size() - 1));
 }
 
 void ProjectLists::select(std::optional<size_t> row) {

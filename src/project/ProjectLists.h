@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "project/ProjectHistory.h"
 #include "store/Units.h"
 
 namespace brenvoll::store {
@@ -64,7 +65,8 @@ const std::string& noPieceLengthMessage();
 
 class ProjectLists {
   public:
-    using Lists = std::array<std::vector<std::string>, kColumnCount>;
+    using Lists = ColumnLists;
+    static_assert(std::tuple_size_v<Lists> == kColumnCount);
 
     size_t size() const { return lists_[0].size(); }
     bool empty() const { return size() == 0; }
@@ -101,12 +103,32 @@ class ProjectLists {
     // Label36: name of the project last opened, empty when none.
     const std::string& projectName() const { return projectName_; }
     void setProjectName(std::string name) { projectName_ = std::move(name); }
+    // The name the project was just saved under: the label follows the file, and no undo step takes it back.
+    void setSavedName(std::string name);
 
     // Changed since the last save, open or close: the main window asks before the program ends.
     bool modified() const { return modified_; }
-    void markUnmodified() { modified_ = false; }
+    // The project as it stands is the one on disk; at the end of the step under way when one is.
+    void markUnmodified();
+
+    // ---- Undo and redo: one history for the program's run ------------------------------------------------
+    // The changes between beginStep and its endStep are undone and redone as one (steps nest: the outermost
+    // counts, ProjectStep opens one for a scope); a change made outside any step is a step of its own. A
+    // step that changed neither a row nor the name leaves no trace.
+    void beginStep();
+    void endStep();
+    bool canUndo() const { return history_.canUndo(); }
+    bool canRedo() const { return history_.canRedo(); }
+    // Puts back the rows and the name of the last step done (undone); nothing when there is none. The
+    // changed state follows: undoing back to what was saved leaves the project unchanged.
+    void undo();
+    void redo();
 
   private:
+    // The lists as they were before the step's first change, kept once per step.
+    void aboutToChange();
+    void applyStep(const HistoryStep& step, bool forward);
+
     std::vector<std::string>& mutableList(Column column) { return lists_[static_cast<size_t>(column)]; }
     void rebuildCodeIndex();
     void shiftCodeIndex(size_t from, int by);
@@ -115,9 +137,26 @@ class ProjectLists {
     std::optional<size_t> current_;
     std::string projectName_;
     bool modified_ = false;
+    ProjectHistory history_;
+    int stepDepth_ = 0;
+    std::optional<Lists> stepStart_;
+    std::string stepStartName_;
+    bool savedAtStepEnd_ = false;
     // Rows of each code in list order. Appends, inserts and removals keep it up to date in place; a
     // replacement of all lists rebuilds it.
     std::unordered_map<std::string, std::vector<int>> rowsByCode_;
+};
+
+// Opens an undo step for its scope: what the operations inside it change is undone as one.
+class ProjectStep {
+  public:
+    explicit ProjectStep(ProjectLists& project) : project_(project) { project_.beginStep(); }
+    ~ProjectStep() { project_.endStep(); }
+    ProjectStep(const ProjectStep&) = delete;
+    ProjectStep& operator=(const ProjectStep&) = delete;
+
+  private:
+    ProjectLists& project_;
 };
 
 }  // namespace brenvoll::project

@@ -4,9 +4,15 @@
 
 namespace brenvoll::project {
 
-bool mayEndProgram(const ProjectLists& project, Prompter& prompter, const std::function<void()>& save) {
-    if (!project.modified()) return true;
-    switch (prompter.askYesNoCancel(text::w("Сохранить изменения в проекте?"))) {
+std::string unsavedChangesQuestion(const ProjectLists& project) {
+    if (project.projectName().empty()) return text::w("Сохранить изменения в проекте?");
+    return text::w("Сохранить изменения в проекте «") + project.projectName() + text::w("»?");
+}
+
+bool mayDiscardProject(const ProjectLists& project, Prompter& prompter, const std::function<void()>& save) {
+    const bool nothingToLose = project.empty() && project.projectName().empty();
+    if (!project.modified() || nothingToLose) return true;
+    switch (prompter.askYesNoCancel(unsavedChangesQuestion(project))) {
         case Prompter::Answer::Yes:
             save();
             return !project.modified();

@@ -133,6 +133,8 @@ bool RouteWizard::EndFinish(project::ProjectLists& project) {
     const bool keepLines = !emptyProject && !deleteLines;
     if (keepLines) TV_Out1 = std::move(merged);
     Group& rows = keepLines ? TV_Out1 : merged;
+    // The emptying and the new rows are undone together.
+    const project::ProjectStep step(project);
     if (deleteLines) project.clear();
     appendToProject(rows, project);
     resetAfterTransfer(deleteLines);

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         written.forget();
         const size_t k = size % names.size();
         dialog.pick(k);
-        files.confirmDelete(dialog);
+        files.confirmDelete(dialog, prompter);
         auto expected = names;
         expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(k));
         require(dialog.names() == expected);

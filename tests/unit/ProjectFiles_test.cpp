@@ -60,10 +60,12 @@ class ProjectFilesTest : public ::testing::Test {
         pickName(utf8Name);
         files.confirmOpen(project, dialog, prompter);
     }
+    // Answers "Да" to the question that names the project.
     void deleteByName(const std::string& utf8Name) {
         files.beginDelete(dialog);
         pickName(utf8Name);
-        files.confirmDelete(dialog);
+        prompter.queue(true);
+        files.confirmDelete(dialog, prompter);
     }
 
     testing::TempFolder folder{"projects"};
@@ -163,7 +165,8 @@ TEST_F(ProjectFilesTest, DeleteRemovesFolderAndEntryAndStaysOpen) {
     EXPECT_TRUE(dialog.isOpen());
     EXPECT_EQ(dialog.names(), (std::vector<std::string>{"B", "C"}));
     pickName("B");
-    files.confirmDelete(dialog);
+    prompter.queue(true);
+    files.confirmDelete(dialog, prompter);
     EXPECT_EQ(dialog.names(), std::vector<std::string>{"C"});
     EXPECT_EQ(nameList(), "C\r\n");
     EXPECT_EQ(entries(root / "Projects"), (std::set<std::string>{"ListNmPr", "C"}));

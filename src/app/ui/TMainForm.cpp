@@ -69,6 +69,13 @@ TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), co
     catalogTab_ = fillSheet<CatalogTab>(context_, catalog);
     referenceTab_ = fillSheet<ReferenceTab>(context_, reference);
 
+    // The title names the open project and marks it while it has unsaved changes.
+    connect(projectTab_, &ProjectTab::projectShown, this, [this](const QString& name, bool modified) {
+        QString title = QString::fromUtf8("     Brenvoll");
+        if (!name.isEmpty()) title += QString::fromUtf8(" — ") + name;
+        if (modified) title += " *";
+        setWindowTitle(title);
+    });
     connect(catalogTab_, &CatalogTab::addToProjectRequested, this, [this] {
         runOperation(
             *context_.prompter, [this] { app::addCardToProject(context_.workspace, *context_.prompter); },

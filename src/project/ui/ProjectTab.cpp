@@ -63,7 +63,15 @@ ProjectTab::ProjectTab(AppContext& context, QWidget* sheet)
     bold.setBold(true);
     bold.setPixelSize(14);
     Label36->setFont(bold);
-    right->addWidget(Label36);
+    // Beside the name, not in it: the label holds the project's name alone.
+    Label_Changed = new QLabel(QString::fromUtf8("(изменён)"), this);
+    Label_Changed->setObjectName("Label_Changed");
+    Label_Changed->setToolTip(QString::fromUtf8("Проект изменён после сохранения"));
+    auto* heading = new QHBoxLayout;
+    heading->addWidget(Label36);
+    heading->addWidget(Label_Changed);
+    heading->addStretch(1);
+    right->addLayout(heading);
 
     TVWirt = new NoPickOnFocus<QListView>(this);
     TVWirt->setObjectName("TVWirt");
@@ -117,7 +125,7 @@ void ProjectTab::buildProjectGroup(QWidget* parent) {
     save->setToolTip(QString::fromUtf8("Доступно только с жёсткого диска компьютера !!!!"));
     connect(save, &QPushButton::clicked, this, [this] { run([this] { saveProject(); }); });
     connect(addButton(group, row, "But_Close_Pr", "Закрыть"), &QPushButton::clicked, this,
-            [this] { run([&] { project::closeProject(workspace_.project); }); });
+            [this] { run([this] { closeProject(); }); });
     connect(addButton(group, row, "But_Delete_Project", "Удалить"), &QPushButton::clicked, this,
             [this] { run([this] { deleteProjects(); }); });
     connect(addButton(group, row, "But_Sum", "Суммировать  строки"), &QPushButton::clicked, this,
@@ -128,6 +136,23 @@ void ProjectTab::buildProjectGroup(QWidget* parent) {
 
 void ProjectTab::buildListMenu() {
     TVWirt->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Undo and redo are reached from the whole tab by their keys, and from the list's menu.
+    const auto historyAction = [this](const char* caption, QList<QKeySequence> keys, void (ProjectTab::*handler)()) {
+        auto* action = new QAction(QString::fromUtf8(caption), this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+        TVWirt->addAction(action);
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        return action;
+    };
+    undoAction_ = historyAction("Отменить", {QKeySequence::Undo}, &ProjectTab::undo);
+    redoAction_ = historyAction("Повторить",
+                                {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+                                &ProjectTab::redo);
+    auto* separator = new QAction(TVWirt);
+    separator->setSeparator(true);
+    TVWirt->addAction(separator);
     const struct {
         const char* caption;
         void (ProjectTab::*handler)();
@@ -234,7 +259,22 @@ void ProjectTab::registerNamedState() {
 }
 
 void ProjectTab::run(const std::function<void()>& operation) {
-    runOperation(*context_.prompter, operation, [this] { sync(); });
+    // Whatever the operation changes in the project is one undo step.
+    runOperation(
+        *context_.prompter,
+        [&] {
+            const project::ProjectStep step(workspace_.project);
+            operation();
+        },
+        [this] { sync(); });
+}
+
+void ProjectTab::undo() {
+    runOperation(*context_.prompter, [this] { workspace_.project.undo(); }, [this] { sync(); });
+}
+
+void ProjectTab::redo() {
+    runOperation(*context_.prompter, [this] { workspace_.project.redo(); }, [this] { sync(); });
 }
 
 void ProjectTab::sync() {
@@ -248,13 +288,26 @@ void ProjectTab::sync() {
         TVWirt->selectionModel()->clear();
     }
     Label36->setText(qs(project.projectName()));
+    Label_Changed->setVisible(project.modified());
+    undoAction_->setEnabled(project.canUndo());
+    redoAction_->setEnabled(project.canRedo());
     showTotals();
     panelsSync_->apply(workspace_.editing.controls);
     syncing_ = false;
+    emit projectShown(qs(project.projectName()), project.modified());
+}
+
+bool ProjectTab::mayDiscardProject() {
+    return project::mayDiscardProject(workspace_.project, *context_.prompter, [this] { saveProject(); });
+}
+
+void ProjectTab::closeProject() {
+    if (mayDiscardProject()) project::closeProject(workspace_.project);
 }
 
 void ProjectTab::openProject() {
     auto& ws = workspace_;
+    if (!mayDiscardProject()) return;
     ws.projectFiles.beginOpen(ws.specMes);
     context_.dialogs.specMes->runModal({
         .okOpen = [&] { ws.projectFiles.confirmOpen(ws.project, ws.specMes, *context_.prompter); },
@@ -276,7 +329,7 @@ void ProjectTab::deleteProjects() {
     auto& ws = workspace_;
     ws.projectFiles.beginDelete(ws.specMes);
     context_.dialogs.specMes->runModal({
-        .deleteSelected = [&] { ws.projectFiles.confirmDelete(ws.specMes); },
+        .deleteSelected = [&] { ws.projectFiles.confirmDelete(ws.specMes, *context_.prompter); },
         .cancel = [&] { ws.specMes.close(); },
     });
 }
@@ -349,7 +402,7 @@ void ProjectTab::showTotals() {
 }
 
 bool ProjectTab::confirmLeaving() {
-    return project::mayEndProgram(workspace_.project, *context_.prompter, [this] { saveProject(); });
+    return mayDiscardProject();
 }
 
 }  // namespace brenvoll::ui

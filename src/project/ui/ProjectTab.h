@@ -8,6 +8,7 @@
 #include "excel/SaveAsFile.h"
 #include "excel/ui/ProjectPrint.h"
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QListView;
@@ -34,6 +35,8 @@ class ProjectTab : public QWidget {
   signals:
     // "Найти в Кат": the main window shows the current row's product on the catalog tab.
     void findInCatalogRequested();
+    // After every sync: the project's name and whether it changed since it was saved, for the window title.
+    void projectShown(const QString& name, bool modified);
 
   private:
     void buildProjectGroup(QWidget* parent);
@@ -42,9 +45,14 @@ class ProjectTab : public QWidget {
     void registerNamedState();
     // Runs an operation; an error it throws is shown in the error box. The tab shows the new state after.
     void run(const std::function<void()>& operation);
+    void undo();
+    void redo();
 
     // The dialog's three file modes and the quantity change: the mode is begun in the logic (a name list that
     // cannot be read throws before the dialog shows), then the dialog runs until the logic closes it.
+    // The question before the project in memory is thrown away (Да saves it first); true to go on.
+    bool mayDiscardProject();
+    void closeProject();
     void openProject();
     void saveProject();  // also asked for before the program ends; shows the tab afterwards
     void deleteProjects();
@@ -68,6 +76,9 @@ class ProjectTab : public QWidget {
     std::unique_ptr<ControlSync> panelsSync_;
 
     QLabel* Label36 = nullptr;
+    QLabel* Label_Changed = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
     QListView* TVWirt = nullptr;
     QLabel* Label_Totals = nullptr;
     QGroupBox* Panel_Input_Koment = nullptr;
