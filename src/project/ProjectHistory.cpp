@@ -53,7 +53,8 @@ void ProjectHistory::push(HistoryStep step) {
     if (steps_.size() > kMaxSteps) {
         steps_.erase(steps_.begin());
         --position_;
-        if (savedPosition_) savedPosition_ = *savedPosition_ == 0 ? std::nullopt : std::optional(*savedPosition_ - 1);
+        if (savedPosition_)
+            savedPosition_ = *savedPosition_ == 0 ? std::nullopt : std::optional(*savedPosition_ - 1);
     }
 }
 

@@ -48,7 +48,7 @@ class ProjectHistory {
 
   private:
     std::vector<HistoryStep> steps_;
-    size_t position_ = 0;                 // steps before it are done, steps from it were undone
+    size_t position_ = 0;                      // steps before it are done, steps from it were undone
     std::optional<size_t> savedPosition_ = 0;  // none: the saved state is no longer in the history
 };
 

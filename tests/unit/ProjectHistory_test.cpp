@@ -36,8 +36,13 @@ TEST(ProjectHistory, EveryChangeIsUndoneAndRedoneExactly) {
         bool savedAfterUndo = true;  // a close marks the empty project as the saved state
     };
     const Case cases[] = {
-        {"add at the end", [](ProjectLists& p, EditingState&) { p.append(productRow("D4", "Гайка", "5", "Шт", "8")); }},
-        {"delete a row", [](ProjectLists& p, EditingState&) { p.select(1); deleteRow(p); }},
+        {"add at the end",
+         [](ProjectLists& p, EditingState&) { p.append(productRow("D4", "Гайка", "5", "Шт", "8")); }},
+        {"delete a row",
+         [](ProjectLists& p, EditingState&) {
+             p.select(1);
+             deleteRow(p);
+         }},
         {"cut and paste",
          [](ProjectLists& p, EditingState& e) {
              p.select(0);
@@ -148,11 +153,22 @@ TEST(ProjectHistory, AStepKeepsOnlyTheRowsItChanged) {
         size_t at, before, after;
     };
     const Case cases[] = {
-        {"a row deleted", [](ColumnLists& l) { for (auto& list : l) list.erase(list.begin() + 500); }, 500, 1, 0},
-        {"a row appended", [](ColumnLists& l) { for (auto& list : l) list.push_back("new"); }, 20000, 0, 1},
+        {"a row deleted",
+         [](ColumnLists& l) {
+             for (auto& list : l) list.erase(list.begin() + 500);
+         },
+         500, 1, 0},
+        {"a row appended",
+         [](ColumnLists& l) {
+             for (auto& list : l) list.push_back("new");
+         },
+         20000, 0, 1},
         {"a quantity changed", [](ColumnLists& l) { l[4][19999] = "7"; }, 19999, 1, 1},
         {"a row inserted before a like one",
-         [](ColumnLists& l) { for (auto& list : l) list.insert(list.begin() + 3, list[3]); }, 4, 0, 1},
+         [](ColumnLists& l) {
+             for (auto& list : l) list.insert(list.begin() + 3, list[3]);
+         },
+         4, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -52,7 +52,8 @@ TEST(UnsavedChanges, TheQuestionNamesTheProjectAndNothingIsAskedWhenNothingWould
     project.setProjectName(text::w("Цех 2"));
     prompter.queue(Answer::Cancel);
     EXPECT_FALSE(mayDiscardProject(project, prompter, [] {})) << "a saved project emptied is a change";
-    EXPECT_EQ(prompter.take(), std::vector<std::string>{"question: Сохранить изменения в проекте «Цех 2»? -> cancel"});
+    EXPECT_EQ(prompter.take(),
+              std::vector<std::string>{"question: Сохранить изменения в проекте «Цех 2»? -> cancel"});
 }
 
 }  // namespace

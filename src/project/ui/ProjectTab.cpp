@@ -137,7 +137,8 @@ void ProjectTab::buildProjectGroup(QWidget* parent) {
 void ProjectTab::buildListMenu() {
     TVWirt->setContextMenuPolicy(Qt::ActionsContextMenu);
     // Undo and redo are reached from the whole tab by their keys, and from the list's menu.
-    const auto historyAction = [this](const char* caption, QList<QKeySequence> keys, void (ProjectTab::*handler)()) {
+    const auto historyAction = [this](const char* caption, QList<QKeySequence> keys,
+                                      void (ProjectTab::*handler)()) {
         auto* action = new QAction(QString::fromUtf8(caption), this);
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -147,9 +148,9 @@ void ProjectTab::buildListMenu() {
         return action;
     };
     undoAction_ = historyAction("Отменить", {QKeySequence::Undo}, &ProjectTab::undo);
-    redoAction_ = historyAction("Повторить",
-                                {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-                                &ProjectTab::redo);
+    redoAction_ = historyAction(
+        "Повторить", {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+        &ProjectTab::redo);
     auto* separator = new QAction(TVWirt);
     separator->setSeparator(true);
     TVWirt->addAction(separator);
@@ -270,11 +271,13 @@ void ProjectTab::run(const std::function<void()>& operation) {
 }
 
 void ProjectTab::undo() {
-    runOperation(*context_.prompter, [this] { workspace_.project.undo(); }, [this] { sync(); });
+    runOperation(
+        *context_.prompter, [this] { workspace_.project.undo(); }, [this] { sync(); });
 }
 
 void ProjectTab::redo() {
-    runOperation(*context_.prompter, [this] { workspace_.project.redo(); }, [this] { sync(); });
+    runOperation(
+        *context_.prompter, [this] { workspace_.project.redo(); }, [this] { sync(); });
 }
 
 void ProjectTab::sync() {
