@@ -18,15 +18,13 @@ void throwUnlessCatalogFolder(const store::CatalogStore& store) {
 }
 }  // namespace
 
-LoadResult LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, ProgressSink& progress,
-                       Pause& pause) {
+void LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, ProgressSink& progress, Pause& pause) {
     StartUpFiles files(store);
-    return LoadCatalog(store, pickers, progress, pause, files);
+    LoadCatalog(store, pickers, progress, pause, files);
 }
 
-LoadResult LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, ProgressSink& progress,
-                       Pause& pause, StartUpFiles& read) {
-    LoadResult result;
+void LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, ProgressSink& progress, Pause& pause,
+                 StartUpFiles& read) {
     throwUnlessCatalogFolder(store);
     pause.sleepMs(200);
     progress.status(w("Загрузка списка имён и кодов ......."));
@@ -84,17 +82,16 @@ LoadResult LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, Pro
     read.list(store, List::TV_Logik2, "FileTVL2");
 
     read.list(store, List::ComBoxCod0, "FileKod");
-    pickers.codes = search::buildPicker(store.list(List::ComBoxCod0), store.list(List::TV_Izm), 115);
+    search::fillPicker(pickers.codes, store.list(List::ComBoxCod0), store.list(List::TV_Izm), 115);
     read.list(store, List::ComBoxName0, "FileName");
-    pickers.names = search::buildPicker(store.list(List::ComBoxName0), store.list(List::TV_Izm), 45);
+    search::fillPicker(pickers.names, store.list(List::ComBoxName0), store.list(List::TV_Izm), 45);
     pause.sleepMs(200);
 
     store.setPictureTabSetting(read.pictureTabCount("FileEspecialy.txt"));
-    result.initialPictureTabs = read.pictureTabCount("FileNFoto.txt");
+    store.setInitialPictureTabs(read.pictureTabCount("FileNFoto.txt"));
     read.list(store, List::TV_N_Pict, "FileTVNPict");
 
     for (int k = 0; k < 12; ++k) store.setAuthoringFile(k, read.take(kAuthoringFiles[k]).bytes);
-    return result;
 }
 
 }  // namespace brenvoll::app

@@ -1,7 +1,5 @@
 #pragma once
 // Start-up's reading of the whole catalog, paced by pauses and reported on the progress window.
-#include <optional>
-
 #include "app/StartUpFiles.h"
 #include "ports/Ports.h"
 #include "search/Pickers.h"
@@ -9,20 +7,14 @@
 
 namespace brenvoll::app {
 
-struct LoadResult {
-    // Picture tabs to show before any node is chosen, when FileNFoto.txt's first line is "1" … "6".
-    std::optional<int> initialPictureTabs;
-};
-
 // Fills the store and the pickers in a fixed order, one progress step per stage: the contents tree, the
 // codes, the names and the other product lists, the text paths, the picture paths, the logic files with the
 // pickers, then the settings lines and the authoring files. A file that cannot be read, a tree file with an
-// invalid level or a settings file without a first line throws (AppError): the lists read so far stay filled,
-// later ones stay empty.
-LoadResult LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, ProgressSink& progress,
-                       Pause& pause);
+// invalid level or a settings file without a first line throws (AppError): the lists and settings read so far
+// stay in the store, later ones stay empty.
+void LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, ProgressSink& progress, Pause& pause);
 // The same, taking the files from reading begun earlier, so that it overlaps with what start-up does first.
-LoadResult LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, ProgressSink& progress,
-                       Pause& pause, StartUpFiles& begun);
+void LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, ProgressSink& progress, Pause& pause,
+                 StartUpFiles& begun);
 
 }  // namespace brenvoll::app

@@ -77,6 +77,8 @@ void Browser::treeSelectionChanged(int i) {
 }
 
 bool Browser::selectTreeNode(int i) {
+    // A list may name a node past the tree's end; the tree refuses it before anything changes.
+    store_.requireNode(i);
     if (treeSelection_ == i) return false;
     treeSelectionChanged(i);
     return true;

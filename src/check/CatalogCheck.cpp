@@ -141,8 +141,15 @@ void checkPickerSources(Checker& c) {
             c.reportError(structure(file), e);
             continue;
         }
-        if (static_cast<int>(entries.size()) > n)
-            c.report(structure(file), 0, "is longer than the contents tree");
+        if (static_cast<int>(entries.size()) > n) {
+            // Loading stops at the first entry past the tree, and the picker keeps only those before it.
+            const bool blankTail = std::all_of(entries.begin() + n, entries.end(),
+                                               [](const std::string& entry) { return entry.empty(); });
+            c.report(structure(file), n + 1,
+                     "has " + std::to_string(entries.size()) + " entries, the contents tree " +
+                         std::to_string(n) + ": loading stops here" +
+                         (blankTail ? " (a blank line at the end of the file)" : ""));
+        }
         const bool codes = std::string(file) == "FileKod";
         for (int k = 0; k < std::min(n, static_cast<int>(entries.size())); ++k) {
             if (!c.store.IsProduct(k)) continue;

@@ -13,14 +13,12 @@ void Picker::show(std::string_view text) {
     selected = it == items.end() ? std::nullopt : std::optional<int>(static_cast<int>(it - items.begin()));
 }
 
-Picker buildPicker(const store::EntryList& source, const store::EntryList& units, int initialPosition) {
-    // The source may be shorter than the contents, never longer than the unit list.
-    if (source.size() > units.size())
-        throw AppError(text::w("Индекс ") + std::to_string(units.size()) +
-                       text::w(" вне границ списка TV_Izm"));
+namespace {
+// The first `count` entries of source whose unit is not empty, sorted.
+store::EntryList sortedProducts(const store::EntryList& source, const store::EntryList& units, size_t count) {
     std::vector<int> order;
-    order.reserve(source.size());
-    for (size_t i = 0; i < source.size(); ++i)
+    order.reserve(count);
+    for (size_t i = 0; i < count; ++i)
         if (!units[i].empty()) order.push_back(static_cast<int>(i));
     // Keys are made once; their bytes compare in the order users read the entries. A stable sort places every
     // entry exactly where inserting it at its sorted place, after equals, would.
@@ -42,9 +40,24 @@ Picker buildPicker(const store::EntryList& source, const store::EntryList& units
         const int primary = key(ka).compare(key(kb));
         return primary != 0 ? primary < 0 : text::yoBefore(source[ka], source[kb]);
     });
-    Picker picker{source.subList(order), std::nullopt};
+    return source.subList(order);
+}
+}  // namespace
+
+void fillPicker(Picker& picker, const store::EntryList& source, const store::EntryList& units,
+                int initialPosition) {
+    // Entries join one by one, so those before an index the unit list lacks are in the picker when it stops.
+    picker = {sortedProducts(source, units, std::min(source.size(), units.size())), std::nullopt};
+    if (source.size() > units.size())
+        throw AppError(text::w("Индекс ") + std::to_string(units.size()) +
+                       text::w(" вне границ списка TV_Izm"));
     if (initialPosition >= 0 && static_cast<size_t>(initialPosition) < picker.items.size())
         picker.selected = initialPosition;
+}
+
+Picker buildPicker(const store::EntryList& source, const store::EntryList& units, int initialPosition) {
+    Picker picker;
+    fillPicker(picker, source, units, initialPosition);
     return picker;
 }
 

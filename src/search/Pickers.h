@@ -26,6 +26,10 @@ struct Pickers {
 
 // Entry i of source joins the picker when unit i is not empty; each joins at its sorted place after any equal
 // ones. initialPosition is shown when the picker has that many entries.
+// An entry past the unit list's end stops the filling with AppError; the picker keeps the entries before it,
+// with nothing shown.
+void fillPicker(Picker& picker, const store::EntryList& source, const store::EntryList& units,
+                int initialPosition);
 Picker buildPicker(const store::EntryList& source, const store::EntryList& units, int initialPosition);
 
 }  // namespace brenvoll::search

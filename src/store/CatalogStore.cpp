@@ -150,10 +150,14 @@ void CatalogStore::setList(List l, EntryList list) {
     }
 }
 
-std::string_view CatalogStore::caption(int absIndex) const {
+void CatalogStore::requireNode(int absIndex) const {
     if (absIndex < 0 || absIndex >= nodeCount())
         throw AppError(text::w("Индекс ") + std::to_string(absIndex) +
                        text::w(" вне границ содержания каталога"));
+}
+
+std::string_view CatalogStore::caption(int absIndex) const {
+    requireNode(absIndex);
     return nodes_[static_cast<size_t>(absIndex)].text;
 }
 

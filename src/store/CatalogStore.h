@@ -71,10 +71,13 @@ class CatalogStore {
         authoring_.at(static_cast<size_t>(k)) = std::move(bytes);
     }
     void setPictureTabSetting(std::optional<int> n) { pictureTabSetting_ = n; }
+    void setInitialPictureTabs(std::optional<int> n) { initialPictureTabs_ = n; }
 
     // Reading.
     int nodeCount() const { return static_cast<int>(nodes_.size()); }
     const std::vector<TreeNode>& nodes() const { return nodes_; }
+    // AppError naming the index when the contents tree has no such node.
+    void requireNode(int absIndex) const;
     std::string_view caption(int absIndex) const;
     const EntryList& list(List l) const { return lists_[static_cast<size_t>(l)]; }
     std::vector<std::string> authoringList(int k) const {
@@ -82,6 +85,8 @@ class CatalogStore {
         return text::parsePlainList({file.data.get(), file.size});
     }
     std::optional<int> pictureTabSetting() const { return pictureTabSetting_; }
+    // Picture tabs to show before any node is chosen, when FileNFoto.txt's first line is "1" … "6".
+    std::optional<int> initialPictureTabs() const { return initialPictureTabs_; }
 
     // The entry at absIndex; AppError when the list is shorter.
     std::string_view Entry(List l, int absIndex) const;
@@ -102,6 +107,7 @@ class CatalogStore {
     std::array<EntryList, static_cast<size_t>(List::Count)> lists_;
     std::array<FileBytes, 12> authoring_;
     std::optional<int> pictureTabSetting_;
+    std::optional<int> initialPictureTabs_;
     // The keys are views into the lists' bytes, which never move.
     LastMatchIndex lastIndexByCode_;
     LastMatchIndex lastNodeByCaption_;

@@ -80,7 +80,7 @@ TEST(LoadCatalog, StatusStepsAndPausesComeInTheirFixedOrder) {
     store::CatalogStore store(folder.app);
     search::Pickers pickers;
     Recorder rec;
-    const auto result = app::LoadCatalog(store, pickers, rec, rec);
+    app::LoadCatalog(store, pickers, rec, rec);
     EXPECT_EQ(rec.pausedMs, 4050) << "twenty pauses of 200 ms and one of 50 ms";
     const std::vector<std::string> head = {"pause 200",
                                            "status Загрузка списка имён и кодов .......",
@@ -98,7 +98,7 @@ TEST(LoadCatalog, StatusStepsAndPausesComeInTheirFixedOrder) {
         << "the seventh loading step (8 of 8) follows";
     EXPECT_EQ(*(logic + 1), "step");
     EXPECT_EQ(std::count(rec.events.begin(), rec.events.end(), "step"), 7);
-    EXPECT_EQ(result.initialPictureTabs, 3);
+    EXPECT_EQ(store.initialPictureTabs(), 3);
     EXPECT_EQ(store.pictureTabSetting(), 6);
     EXPECT_EQ(store.list(List::TV_N_Pict).size(), 2u);
     EXPECT_EQ(store.authoringList(11).size(), 2u);
@@ -121,6 +121,42 @@ TEST(LoadCatalog, MissingFileStopsLoadingAndKeepsWhatWasRead) {
     EXPECT_TRUE(store.list(List::TV_Volume).empty());
     EXPECT_TRUE(pickers.codes.items.empty());
     EXPECT_TRUE(pickers.names.items.empty());
+}
+
+TEST(LoadCatalog, WhatWasReadBeforeAFailingFileStays) {
+    using Items = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        const char* file;
+        std::optional<std::string> bytes;  // none: the file is missing
+        Items codes, names;
+        std::optional<int> tabs;
+    };
+    const Case cases[] = {
+        {"the picture counts missing after the picture tabs' setting", "FileTVNPict", std::nullopt,
+         Items{"A", "B"}, Items{"Name A", "Name B"}, 3},
+        {"a blank line ending the code picker's source", "FileKod", "A\r\nB\r\n\r\n", Items{"A", "B"},
+         Items{}, std::nullopt},
+        {"a name picker's source longer than the units", "FileName", "Name A\r\nName B\r\nName C\r\n",
+         Items{"A", "B"}, Items{"Name A", "Name B"}, std::nullopt},
+        {"a unit list cut short", "FileTVIzm", w("Шт\r\n"), Items{"A"}, Items{}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CatalogFolder folder({"A", "B"}, {w("Шт"), w("Шт")});
+        if (c.bytes)
+            folder.writeBytes(c.file, *c.bytes);
+        else
+            folder.remove(c.file);
+        store::CatalogStore store(folder.app);
+        search::Pickers pickers;
+        Recorder rec;
+        EXPECT_THROW(app::LoadCatalog(store, pickers, rec, rec), AppError);
+        EXPECT_EQ(pickers.codes.items, c.codes) << "the entries before the failing index stay";
+        EXPECT_EQ(pickers.names.items, c.names);
+        EXPECT_FALSE(pickers.codes.selected || pickers.names.selected);
+        EXPECT_EQ(store.initialPictureTabs(), c.tabs);
+    }
 }
 
 TEST(LoadCatalog, BadSettingsAndTreeFiles) {
@@ -152,7 +188,8 @@ TEST(LoadCatalog, BadSettingsAndTreeFiles) {
         if (c.stops) {
             EXPECT_THROW(app::LoadCatalog(store, pickers, rec, rec), AppError);
         } else {
-            EXPECT_EQ(app::LoadCatalog(store, pickers, rec, rec).initialPictureTabs, c.tabs);
+            app::LoadCatalog(store, pickers, rec, rec);
+            EXPECT_EQ(store.initialPictureTabs(), c.tabs);
         }
     }
 }

@@ -221,6 +221,23 @@ TEST_F(SearchTest, PickersShowTheProductTheyName) {
     }
 }
 
+TEST_F(SearchTest, ACodeListedPastTheTreesEndIsRefusedByTheTree) {
+    const auto& listed = catalog.list(store::List::TV_Cod);
+    std::vector<std::string> codes(listed.begin(), listed.end());
+    codes.push_back("GM6");  // one entry more than the tree has nodes: the last match of GM6
+    catalog.setList(store::List::TV_Cod, codes);
+    browser.selectAndShow(5);
+    choose(pickers.codes, "GM6");
+    try {
+        search.PickCode();
+        FAIL() << "node 13 does not exist";
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.message(), w("Индекс 13 вне границ содержания каталога"));
+    }
+    EXPECT_EQ(browser.CurAbsIndex(), 5);
+    EXPECT_EQ(browser.treeSelection(), 5);
+}
+
 TEST_F(SearchTest, ATypedKeywordTheCodePageCannotHoldIsRefused) {
     search.keywordTyped("Лоток");
     EXPECT_EQ(search.keyword(), w("Лоток"));

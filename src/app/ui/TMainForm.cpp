@@ -102,14 +102,13 @@ TMainForm::~TMainForm() = default;
 
 bool TMainForm::loadCatalog(ProgressSink& progress, app::StartUpFiles& begun) {
     bool complete = false;
-    std::optional<int> pictureTabs;
     app::Workspace& workspace = context_.workspace;
     runOperation(*context_.prompter, [&] {
-        pictureTabs = app::LoadCatalog(workspace.store, workspace.pickers, progress, *context_.pause, begun)
-                          .initialPictureTabs;
+        app::LoadCatalog(workspace.store, workspace.pickers, progress, *context_.pause, begun);
         complete = true;
     });
-    catalogTab_->catalogLoaded(pictureTabs);
+    // What was read before a failing file is shown, the picture tabs' setting included.
+    catalogTab_->catalogLoaded(workspace.store.initialPictureTabs());
     return complete;
 }
 
