@@ -62,6 +62,7 @@ ProjectLists bigProject() {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> product(0, kProducts / 4 - 1);
     ProjectLists p;
+    const ProjectStep built(p);  // one history step, not one per row
     const auto& c = catalog();
     for (int r = 0; r < kRows; ++r) {
         if (r % 50 == 0) {
@@ -179,3 +180,35 @@ int main(int argc, char** argv) {
     fs::remove_all(projectsDir());
     return 0;
 }
+
+// Undo and redo of one step on the large project: each iteration takes the step back and does it again.
+template <class Change>
+void undoRedo(benchmark::State& state, Change change) {
+    ProjectLists p = bigProject();
+    {
+        const ProjectStep step(p);
+        change(p);
+    }
+    for (auto _ : state) {
+        p.undo();
+        p.redo();
+    }
+    benchmark::DoNotOptimize(p.size());
+}
+BENCHMARK_CAPTURE(undoRedo, one_row_deleted, [](ProjectLists& p) {
+    p.remove(kRows / 2);
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(undoRedo, summed, [](ProjectLists& p) {
+    sumRows(p, catalog());
+})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(undoRedo, emptied_and_refilled, [](ProjectLists& p) {
+    p.clear();
+    for (int r = 0; r < 100; ++r) p.append(commentRow("r" + std::to_string(r)));
+})->Unit(benchmark::kMillisecond);
+
+// One change made as a user makes it (its own step, the lists copied once before it) on the large project.
+void BM_StepOfOneChange(benchmark::State& state) {
+    ProjectLists p = bigProject();
+    for (auto _ : state) p.setNote(kRows / 2, "x");
+}
+BENCHMARK(BM_StepOfOneChange)->Unit(benchmark::kMillisecond);

@@ -352,9 +352,10 @@ void ProjectFiles::confirmDelete(SpecMesDialog& dialog, Prompter& prompter) cons
 }
 
 void closeProject(ProjectLists& project) {
+    const ProjectStep step(project);
     project.clear();
     project.setProjectName("");
-    project.markUnmodified();
+    project.markClosed();
 }
 
 }  // namespace brenvoll::project

@@ -47,15 +47,20 @@ void applySplice(ColumnLists& lists, const Splice& splice, bool forward) {
 
 void ProjectHistory::push(HistoryStep step) {
     steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(position_), steps_.end());
-    if (savedPosition_ && *savedPosition_ > position_) savedPosition_.reset();
+    // Saved states among the steps dropped can no longer be reached.
+    std::erase_if(savedPositions_, [&](size_t saved) { return saved > position_; });
     steps_.push_back(std::move(step));
     ++position_;
     if (steps_.size() > kMaxSteps) {
         steps_.erase(steps_.begin());
         --position_;
-        if (savedPosition_)
-            savedPosition_ = *savedPosition_ == 0 ? std::nullopt : std::optional(*savedPosition_ - 1);
+        std::erase(savedPositions_, 0);
+        for (size_t& saved : savedPositions_) --saved;
     }
+}
+
+bool ProjectHistory::atSaved() const {
+    return std::find(savedPositions_.begin(), savedPositions_.end(), position_) != savedPositions_.end();
 }
 
 const HistoryStep* ProjectHistory::undo() {

@@ -42,14 +42,16 @@ class ProjectHistory {
     const HistoryStep* undo();
     const HistoryStep* redo();
 
-    // The project as it stands now is the one on disk (saved, opened or closed).
-    void markSaved() { savedPosition_ = position_; }
-    bool atSaved() const { return savedPosition_ == position_; }
+    // The project as it stands now is the one on disk (saved or opened): no earlier state is any more.
+    void markSaved() { savedPositions_.assign(1, position_); }
+    // Closed: nothing of it is lost now, and what was on disk before still is.
+    void markClosed() { savedPositions_.push_back(position_); }
+    bool atSaved() const;
 
   private:
     std::vector<HistoryStep> steps_;
-    size_t position_ = 0;                      // steps before it are done, steps from it were undone
-    std::optional<size_t> savedPosition_ = 0;  // none: the saved state is no longer in the history
+    size_t position_ = 0;                    // steps before it are done, steps from it were undone
+    std::vector<size_t> savedPositions_{0};  // where the project equals what is on disk
 };
 
 }  // namespace brenvoll::project

@@ -195,11 +195,21 @@ ProjectLists::Lists ProjectLists::takeAll() {
 }
 
 void ProjectLists::markUnmodified() {
+    markSavedAs(SavedAs::Saved);
+}
+
+void ProjectLists::markClosed() {
+    markSavedAs(SavedAs::Closed);
+}
+
+void ProjectLists::markSavedAs(SavedAs how) {
     modified_ = false;
-    if (stepDepth_ > 0)
-        savedAtStepEnd_ = true;
-    else
-        history_.markSaved();
+    savedAtStepEnd_ = how;
+    if (stepDepth_ == 0) {
+        if (how == SavedAs::Saved) history_.markSaved();
+        if (how == SavedAs::Closed) history_.markClosed();
+        savedAtStepEnd_ = SavedAs::None;
+    }
 }
 
 void ProjectLists::setSavedName(std::string name) {
@@ -211,7 +221,7 @@ void ProjectLists::beginStep() {
     if (stepDepth_++ > 0) return;
     stepStart_.reset();
     stepStartName_ = projectName_;
-    savedAtStepEnd_ = false;
+    savedAtStepEnd_ = SavedAs::None;
 }
 
 void ProjectLists::aboutToChange() {
@@ -224,8 +234,9 @@ void ProjectLists::endStep() {
     stepStart_.reset();
     if (rows || projectName_ != stepStartName_)
         history_.push({rows ? std::move(*rows) : Splice{}, std::move(stepStartName_), projectName_});
-    if (savedAtStepEnd_) history_.markSaved();
-    savedAtStepEnd_ = false;
+    if (savedAtStepEnd_ == SavedAs::Saved) history_.markSaved();
+    if (savedAtStepEnd_ == SavedAs::Closed) history_.markClosed();
+    savedAtStepEnd_ = SavedAs::None;
 }
 
 void ProjectLists::undo() {

@@ -110,6 +110,8 @@ class ProjectLists {
     bool modified() const { return modified_; }
     // The project as it stands is the one on disk; at the end of the step under way when one is.
     void markUnmodified();
+    // The project was closed: unchanged, and an undo back to what was on disk before is unchanged too.
+    void markClosed();
 
     // ---- Undo and redo: one history for the program's run ------------------------------------------------
     // The changes between beginStep and its endStep are undone and redone as one (steps nest: the outermost
@@ -141,7 +143,9 @@ class ProjectLists {
     int stepDepth_ = 0;
     std::optional<Lists> stepStart_;
     std::string stepStartName_;
-    bool savedAtStepEnd_ = false;
+    enum class SavedAs { None, Saved, Closed };
+    SavedAs savedAtStepEnd_ = SavedAs::None;
+    void markSavedAs(SavedAs how);
     // Rows of each code in list order. Appends, inserts and removals keep it up to date in place; a
     // replacement of all lists rebuilds it.
     std::unordered_map<std::string, std::vector<int>> rowsByCode_;

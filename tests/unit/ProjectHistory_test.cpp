@@ -33,7 +33,6 @@ TEST(ProjectHistory, EveryChangeIsUndoneAndRedoneExactly) {
     struct Case {
         const char* name;
         std::function<void(ProjectLists&, EditingState&)> change;
-        bool savedAfterUndo = true;  // a close marks the empty project as the saved state
     };
     const Case cases[] = {
         {"add at the end",
@@ -71,7 +70,7 @@ TEST(ProjectHistory, EveryChangeIsUndoneAndRedoneExactly) {
              p.clear();
              p.append(productRow("Z9", "Суппорт", "9", "Шт", "11"));
          }},
-        {"closed", [](ProjectLists& p, EditingState&) { closeProject(p); }, false},
+        {"closed", [](ProjectLists& p, EditingState&) { closeProject(p); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -90,7 +89,7 @@ TEST(ProjectHistory, EveryChangeIsUndoneAndRedoneExactly) {
         project.undo();
         EXPECT_EQ(project.lists(), before) << "all eight lists as they were";
         EXPECT_EQ(project.projectName(), nameBefore);
-        EXPECT_EQ(project.modified(), !c.savedAfterUndo) << "back to what was saved: the change was one step";
+        EXPECT_FALSE(project.modified()) << "back to what was saved: the change was one step";
 
         project.redo();
         EXPECT_EQ(project.lists(), after);
