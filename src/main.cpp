@@ -113,6 +113,7 @@ int main(int argc, char* argv[]) {
         options.prompter = &prompter;
         options.pause = &pause;
         options.makeSpreadsheet = brenvoll::ui::realSpreadsheetFactory();
+        options.rememberWindow = true;
         auto program = brenvoll::ui::StartUp(options);
         return application.exec();
     } catch (const std::exception& e) {

@@ -163,6 +163,9 @@ void ScriptRunner::run(const std::string& command, const std::string& rest) {
         state(rest);
     } else if (command == "shot") {
         shot(rest);
+    } else if (command == "resize") {
+        auto [width, height] = firstWord(rest);
+        resizeWindow(width, height);
     } else {
         fail("unknown command: " + command);
     }
@@ -364,10 +367,21 @@ void ScriptRunner::state(const std::string& name) {
               (widget->isEnabled() ? "enabled" : "disabled"));
 }
 
-void ScriptRunner::shot(const std::string& file) {
+QWidget* ScriptRunner::activeWindow() const {
     QWidget* window = QApplication::activeModalWidget();
-    if (!window) window = program_.mainForm.get();
-    if (!window->grab().save(q(file), "PNG")) fail("cannot write " + file);
+    return window ? window : program_.mainForm.get();
+}
+
+void ScriptRunner::shot(const std::string& file) {
+    if (!activeWindow()->grab().save(q(file), "PNG")) fail("cannot write " + file);
+}
+
+void ScriptRunner::resizeWindow(const std::string& width, const std::string& height) {
+    bool widthOk = false, heightOk = false;
+    const int w = q(width).toInt(&widthOk), h = q(height).toInt(&heightOk);
+    if (!widthOk || !heightOk || w <= 0 || h <= 0) fail("resize takes a width and a height in pixels");
+    activeWindow()->resize(w, h);
+    QApplication::processEvents();
 }
 
 }  // namespace brenvoll::drive

@@ -55,7 +55,10 @@ class ScriptRunner : public QObject {
     void close(const std::string& name);
     void dump(const std::string& name);
     void state(const std::string& name);
+    // The active window: the modal dialog open, else the main window.
+    QWidget* activeWindow() const;
     void shot(const std::string& file);
+    void resizeWindow(const std::string& width, const std::string& height);
 
     ui::Program& program_;
     PrintingPrompter& prompter_;

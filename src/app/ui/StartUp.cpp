@@ -7,6 +7,7 @@
 #include "app/ui/QtPictureProbe.h"
 #include "app/ui/TForm1.h"
 #include "app/ui/TMainForm.h"
+#include "app/ui/WindowPlacement.h"
 #include "browser/ui/TFormShowPict.h"
 #include "browser/ui/TTextForm.h"
 #include "project/ui/TSpecMesForm.h"
@@ -87,7 +88,8 @@ std::unique_ptr<Program> StartUp(const StartOptions& options) {
         program->progressWindow->hide();
         program->progressWindow->close();
     }
-    centreOnScreen(program->mainForm.get());
+    placeWindow(main, TMainForm::designedSize(), options.rememberWindow);
+    program->mainForm->setRemembersPlacement(options.rememberWindow);
     program->mainForm->show();
     return program;
 }

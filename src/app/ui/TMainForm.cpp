@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -10,6 +11,7 @@
 #include "app/LoadCatalog.h"
 #include "app/ui/Qt1251.h"
 #include "app/ui/RunOperation.h"
+#include "app/ui/WindowPlacement.h"
 #include "browser/ui/CatalogTab.h"
 #include "excel/ui/ReferenceTab.h"
 #include "project/ui/ProjectTab.h"
@@ -43,19 +45,34 @@ QWidget* addSheet(QTabWidget* pages, const char* name, const char* caption) {
 TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
     setObjectName("TMainForm");
     setWindowTitle(QString::fromUtf8("     Brenvoll"));
-    setFixedSize(kClientWidth, kClientHeight);
 
-    auto* layout = new QVBoxLayout(this);
+    // The window grows with the lists, the page and the pictures in it; on a screen too small for the
+    // designed size the content keeps that size and scrolls, so that every control stays reachable.
+    auto* windowLayout = new QVBoxLayout(this);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    windowLayout->setSpacing(0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("Scroll_Main");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    windowLayout->addWidget(scroll);
+    auto* content = new QWidget;
+    content->setObjectName("Pan_Main");
+    content->setMinimumSize(kClientWidth, kClientHeight);
+    scroll->setWidget(content);
+    resize(kClientWidth, kClientHeight);
+
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    logo_ = new QLabel(this);
+    logo_ = new QLabel(content);
     logo_->setObjectName("Image_Logo");
     logo_->setFixedHeight(kLogoHeight);
     logo_->setText(QString::fromUtf8("  BRENVOLL   ·   кабеленесущие системы"));
     logo_->setStyleSheet("background-color: #1f3c78; color: white; font-weight: bold; font-size: 15px;");
     layout->addWidget(logo_);
 
-    pageControlMain_ = new QTabWidget(this);
+    pageControlMain_ = new QTabWidget(content);
     pageControlMain_->setObjectName("PageControlMain");
     layout->addWidget(pageControlMain_);
 
@@ -112,10 +129,15 @@ bool TMainForm::loadCatalog(ProgressSink& progress, app::StartUpFiles& begun) {
     return complete;
 }
 
+QSize TMainForm::designedSize() {
+    return {kClientWidth, kClientHeight};
+}
+
 void TMainForm::closeEvent(QCloseEvent* event) {
     bool leave = false;
     runOperation(*context_.prompter, [&] { leave = projectTab_->confirmLeaving(); });
     event->setAccepted(leave);
+    if (leave && remembersPlacement_) rememberPlacement(this);
 }
 
 }  // namespace brenvoll::ui

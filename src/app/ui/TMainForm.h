@@ -25,6 +25,11 @@ class TMainForm : public QWidget {
     // box and keeps what was read when a file fails. Returns false when loading stopped.
     bool loadCatalog(ProgressSink& progress, app::StartUpFiles& begun);
 
+    // The size the windows were laid out for; the window opens at it where the screen allows.
+    static QSize designedSize();
+    // The real program keeps the window's size and place for its next start; the driver does not.
+    void setRemembersPlacement(bool remembers) { remembersPlacement_ = remembers; }
+
     QTabWidget* pageControl() const { return pageControlMain_; }
     CatalogTab* catalogTab() const { return catalogTab_; }
     ProjectTab* projectTab() const { return projectTab_; }
@@ -40,6 +45,7 @@ class TMainForm : public QWidget {
     ProjectTab* projectTab_ = nullptr;
     CatalogTab* catalogTab_ = nullptr;
     ReferenceTab* referenceTab_ = nullptr;
+    bool remembersPlacement_ = false;
 };
 
 }  // namespace brenvoll::ui

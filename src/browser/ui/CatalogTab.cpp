@@ -1,5 +1,7 @@
 #include "browser/ui/CatalogTab.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSplitter>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeView>
@@ -32,6 +35,10 @@ namespace {
 
 constexpr int kLeftPanelWidth = 516;
 constexpr int kTextBandHeight = 136;
+// The search panel and the card above it.
+constexpr int kSearchPanelHeight = 390;
+constexpr int kCardHeight = 108;
+constexpr int kUpperMinimumHeight = kSearchPanelHeight + 2 + kCardHeight;
 
 // The add button's two pictures: a plus to add, a check mark once the product went into the project.
 QIcon addIcon(bool added) {
@@ -70,19 +77,28 @@ CatalogTab::CatalogTab(AppContext& context, QWidget* sheet)
     setObjectName("Pan_Catalog");
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(2);
-    auto* top = new QHBoxLayout;
+    // The panels with the pictures above, the page's text below: both grow with the window, and the user
+    // moves the border between them.
+    auto* split = pageSplit_ = new QSplitter(Qt::Vertical, this);
+    split->setObjectName("Split_Page");
+    split->setChildrenCollapsible(false);
+    split->setHandleWidth(2);
+    outer->addWidget(split);
+    auto* upper = new QWidget(split);
+    auto* top = new QHBoxLayout(upper);
+    top->setContentsMargins(0, 0, 0, 0);
     top->setSpacing(2);
-    outer->addLayout(top, 1);
 
-    auto* left = new QWidget(this);
+    auto* left = new QWidget(upper);
     left->setObjectName("Pan_Left");
     left->setFixedWidth(kLeftPanelWidth);
     top->addWidget(left);
 
     buildPage();
     top->addWidget(RzPageControl2, 1);
-    outer->addWidget(REdMain);
+    split->addWidget(upper);
+    split->addWidget(REdMain);
+    connect(split, &QSplitter::splitterMoved, this, [this] { pageSplitMoved_ = true; });
 
     loader_ = std::make_unique<PageViewLoader>(
         workspace_.store, REdMain,
@@ -101,17 +117,35 @@ CatalogTab::CatalogTab(AppContext& context, QWidget* sheet)
 
     searchPanel_ = new SearchPanel(
         context_, TreeView1, [this](const std::function<void()>& operation) { run(operation); }, left);
-    searchPanel_->setGeometry(4, 0, 508, 390);
-
+    searchPanel_->setMinimumHeight(kSearchPanelHeight);
     auto* card = new QGroupBox(QString::fromUtf8("Результат выбора"), left);
     card->setObjectName("GroupBox_Card");
-    card->setGeometry(4, 392, 508, 108);
+    card->setFixedHeight(kCardHeight);
     buildCard(card);
+    // The search panel, and the contents tree in it, take the height the card leaves.
+    auto* leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(4, 0, 4, 0);
+    leftColumn->setSpacing(2);
+    leftColumn->addWidget(searchPanel_, 1);
+    leftColumn->addWidget(card);
     cardSync_ = std::make_unique<ControlSync>(std::vector<QWidget*>{this});
 
     registerNamedState();
     connectOperations();
     sync();
+}
+
+void CatalogTab::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!pageSplitMoved_) shareHeightWithText();
+}
+
+void CatalogTab::shareHeightWithText() {
+    // At the designed size the text keeps its band; a third of any height beyond goes to it.
+    const int total = pageSplit_->height() - pageSplit_->handleWidth();
+    const int beyond = std::max(0, total - kUpperMinimumHeight - kTextBandHeight);
+    const int text = kTextBandHeight + beyond / 3;
+    pageSplit_->setSizes({total - text, text});
 }
 
 CatalogTab::~CatalogTab() {
@@ -136,7 +170,7 @@ void CatalogTab::buildPage() {
     REdMain = new QTextEdit(this);
     REdMain->setObjectName("REdMain");
     REdMain->setReadOnly(true);
-    REdMain->setFixedHeight(kTextBandHeight);
+    REdMain->setMinimumHeight(kTextBandHeight);
     REdMain->setProperty("filePath", QString());
     const QFont arial = pixelFont("Arial", 15, QFont::SansSerif);
     REdMain->setFont(arial);

@@ -12,6 +12,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
 class QTabWidget;
 class QTextEdit;
 class QTreeView;
@@ -41,7 +42,14 @@ class CatalogTab : public QWidget {
     // "Добавить в проект": the main window runs it, since it changes the project tab too.
     void addToProjectRequested();
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
+    // The text band's share of a window taller than designed, until the user moves the border.
+    void shareHeightWithText();
+    QSplitter* pageSplit_ = nullptr;
+    bool pageSplitMoved_ = false;
     void buildCard(QGroupBox* group);
     void buildPage();
     void registerNamedState();

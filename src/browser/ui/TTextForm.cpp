@@ -1,11 +1,11 @@
 #include "browser/ui/TTextForm.h"
 
-#include <QScreen>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
 #include "app/ui/AppContext.h"
 #include "app/ui/Fonts.h"
+#include "app/ui/WindowPlacement.h"
 
 namespace brenvoll::ui {
 
@@ -13,7 +13,8 @@ TTextForm::TTextForm(AppContext& context, QWidget* parent) : QDialog(parent), co
     setObjectName("TTextForm");
     setWindowTitle(QString::fromUtf8("Текст"));
     setModal(true);
-    setFixedSize(994, 665);
+    // Resizable, and never larger than the screen the user has.
+    placeWindow(this, {994, 665}, false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     Ed_BigText = new QTextEdit(this);
@@ -28,7 +29,6 @@ TTextForm::TTextForm(AppContext& context, QWidget* parent) : QDialog(parent), co
 
 void TTextForm::showLines(const QStringList& lines) {
     Ed_BigText->setPlainText(lines.join(QChar('\n')));
-    if (QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
     exec();
 }
 

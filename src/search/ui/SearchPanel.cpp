@@ -1,5 +1,7 @@
 #include "search/ui/SearchPanel.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStringListModel>
 #include <QToolButton>
@@ -21,6 +24,8 @@
 namespace brenvoll::ui {
 
 namespace {
+// The contents tree's height in the designed window; it grows with the panel.
+constexpr int kListsHeight = 239;
 
 QFont courier12() {
     return pixelFont("Courier New", 12, QFont::TypeWriter);
@@ -123,10 +128,9 @@ void SearchPanel::build() {
     contentsCaption_->setObjectName("Label_Soderg");
 
     tree_->setParent(this);
-    tree_->setGeometry(8, 144, 493, 239);
     TV_Poisk = new NoPickOnFocus<QListView>(this);
     TV_Poisk->setObjectName("TV_Poisk");
-    TV_Poisk->setGeometry(8, 144, 493, 239);
+    placeLists();
     TV_Poisk->setFont(courier12());
     TV_Poisk->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TV_Poisk->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -199,6 +203,19 @@ void SearchPanel::sync() {
     }
     TV_Poisk->setVisible(search_.resultsShown());
     tree_->setVisible(!search_.resultsShown());
+}
+
+void SearchPanel::placeLists() {
+    // The contents tree and the result list share one place, which takes the panel's height below the
+    // pickers.
+    const QRect place(8, 144, 493, std::max(kListsHeight, height() - 151));
+    tree_->setGeometry(place);
+    TV_Poisk->setGeometry(place);
+}
+
+void SearchPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeLists();
 }
 
 }  // namespace brenvoll::ui

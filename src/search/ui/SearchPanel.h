@@ -32,9 +32,13 @@ class SearchPanel : public QGroupBox {
     // Copies the search state onto the controls.
     void sync();
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     void build();
     void connectOperations();
+    void placeLists();
 
     AppContext& context_;
     search::Pickers& pickers_;

@@ -25,14 +25,15 @@ constexpr int kPictureHeight = 192;
 StepOnePage::StepOnePage(WizardView& view, QWidget* sheet) : QWidget(sheet), view_(view) {
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(4, 4, 4, 4);
-    columns->addWidget(buildChoices());
-    columns->addWidget(buildResults(), 1);
+    // Both columns grow with the window, in the proportions of the designed one.
+    columns->addWidget(buildChoices(), 2);
+    columns->addWidget(buildResults(), 3);
 }
 
 QWidget* StepOnePage::buildChoices() {
     auto& wizard = view_.wizard;
     auto* column = new QWidget(this);
-    column->setFixedWidth(kChoiceColumnWidth);
+    column->setMinimumWidth(kChoiceColumnWidth);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
 

@@ -34,14 +34,15 @@ void startHidden(Widgets*... widgets) {
 StepThreePage::StepThreePage(WizardView& view, QWidget* sheet) : QWidget(sheet), view_(view) {
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(4, 4, 4, 4);
-    columns->addWidget(buildChoices());
-    columns->addWidget(buildResults(), 1);
+    // Both columns grow with the window, in the proportions of the designed one.
+    columns->addWidget(buildChoices(), 2);
+    columns->addWidget(buildResults(), 3);
 }
 
 QWidget* StepThreePage::buildChoices() {
     auto& wizard = view_.wizard;
     auto* column = new QWidget(this);
-    column->setFixedWidth(kChoiceColumnWidth);
+    column->setMinimumWidth(kChoiceColumnWidth);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 0, 0, 0);
 

@@ -1,10 +1,10 @@
 #include "wizard/ui/TFormShowSpec.h"
 
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "app/ui/AppContext.h"
 #include "app/ui/RunOperation.h"
+#include "app/ui/WindowPlacement.h"
 #include "wizard/ui/WizardListModel.h"
 #include "wizard/ui/WizardListView.h"
 
@@ -14,7 +14,8 @@ TFormShowSpec::TFormShowSpec(AppContext& context, QWidget* parent) : QDialog(par
     setObjectName("TFormShowSpec");
     setWindowTitle(QString::fromUtf8("Спецификация"));
     setModal(true);
-    setFixedSize(892, 691);
+    // Resizable, and never larger than the screen the user has.
+    placeWindow(this, {892, 691}, false);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     TV_ShowSpec = new WizardListView("TV_ShowSpec", this);
@@ -29,7 +30,6 @@ TFormShowSpec::TFormShowSpec(AppContext& context, QWidget* parent) : QDialog(par
 
 void TFormShowSpec::ShowSpec() {
     model_->refresh();
-    if (QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
     exec();
 }
 
