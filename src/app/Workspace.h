@@ -8,6 +8,7 @@
 #include "ports/Ports.h"
 #include "project/ProjectFiles.h"
 #include "project/ProjectLists.h"
+#include "project/RecentProjects.h"
 #include "project/RowEditing.h"
 #include "project/SpecMesDialog.h"
 #include "search/KeywordSearch.h"
@@ -39,7 +40,8 @@ struct Workspace {
     search::Search search;
     project::ProjectLists project;
     project::ProjectFiles projectFiles;
-    project::EditingState editing;  // the clipboard row and the comment and note panels
+    project::RecentProjects recent;  // the file menu's last projects
+    project::EditingState editing;   // the clipboard row and the comment and note panels
     project::SpecMesDialog specMes;
     wizard::RouteWizard wizard;
 };
