@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -22,6 +23,7 @@ namespace app = brenvoll::app;
 struct CommandLine {
     std::optional<std::filesystem::path> appDir;
     bool setupOnly = false;
+    std::optional<std::filesystem::path> projectFile;  // absolute
 };
 
 void describeProgram() {
@@ -48,15 +50,20 @@ CommandLine readCommandLine(const QCoreApplication& application) {
                        "path and end without opening a window."));
     parser.addOption(appDir);
     parser.addOption(setupOnly);
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A project kept as one file (.bvp) to open and save into "
+                                                "Projects under a name the program asks for."),
+                                 QStringLiteral("[FILE]"));
     parser.process(application);
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "brenvoll: unexpected argument %s\n",
-                     qPrintable(parser.positionalArguments().first()));
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        std::fprintf(stderr, "brenvoll: unexpected argument %s\n", qPrintable(files.at(1)));
         std::exit(1);
     }
     CommandLine line;
     if (parser.isSet(appDir)) line.appDir = parser.value(appDir).toStdString();
     line.setupOnly = parser.isSet(setupOnly);
+    if (!files.isEmpty()) line.projectFile = std::filesystem::absolute(files.first().toStdString());
     return line;
 }
 
@@ -80,10 +87,12 @@ int main(int argc, char* argv[]) {
     // The command line and the app folder need no screen.
     std::optional<app::StartFolders> folders;
     std::string folderError;
+    std::optional<std::filesystem::path> projectFile;
     {
         QCoreApplication core(argc, argv);
         describeProgram();
         const CommandLine line = readCommandLine(core);
+        projectFile = line.projectFile;
         try {
             folders = prepareFolders(line);
         } catch (const std::exception& e) {
@@ -115,6 +124,10 @@ int main(int argc, char* argv[]) {
         options.makeSpreadsheet = brenvoll::ui::realSpreadsheetFactory();
         options.rememberWindow = true;
         auto program = brenvoll::ui::StartUp(options);
+        // Once the main window shows, as if the file had been chosen in "Открыть файл…".
+        if (projectFile)
+            QTimer::singleShot(0, program->mainForm.get(),
+                               [&] { program->mainForm->openProjectFile(*projectFile); });
         return application.exec();
     } catch (const std::exception& e) {
         prompter.error(e.what());

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "project/ProjectArchive.h"
 #include "store/HostFiles.h"
 #include "text/Cp1251.h"
 
@@ -31,6 +32,12 @@ const FileKind& xlsxFile() {
 
 const FileKind& pdfFile() {
     static const FileKind kind{text::w("Сохранить в PDF"), text::w("Документ PDF (*.pdf)"), ".pdf"};
+    return kind;
+}
+
+const FileKind& projectFile() {
+    static const FileKind kind{text::w("Сохранить проект в файл"), text::w("Проект Brenvoll (*.bvp)"),
+                               std::string(project::kProjectArchiveExtension)};
     return kind;
 }
 

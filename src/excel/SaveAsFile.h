@@ -1,6 +1,6 @@
 #pragma once
-// Saving the project as a file of its own (.xlsx, PDF): the file dialog, the question before an existing file
-// is replaced, and the writing.
+// Saving the project as a file of its own (.xlsx, PDF, the project kept as one file): the file dialog, the
+// question before an existing file is replaced, and the writing.
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -19,6 +19,7 @@ struct FileKind {
 };
 const FileKind& xlsxFile();
 const FileKind& pdfFile();
+const FileKind& projectFile();  // .bvp
 
 // The file offered first: the project's name (Label36), or "Проект" when it has none, with the kind's
 // extension, in folder.

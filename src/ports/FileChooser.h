@@ -1,5 +1,6 @@
 #pragma once
-// The file dialog of a save: the real one asks the user, tests and the driver answer it themselves.
+// The file dialogs of a save and an open: the real ones ask the user, tests and the driver answer them
+// themselves.
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -14,6 +15,10 @@ class FileChooser {
     // that exists is not asked about here: the caller asks before replacing it.
     virtual std::optional<std::filesystem::path> chooseSaveFile(std::string_view caption,
                                                                 const std::filesystem::path& suggested,
+                                                                std::string_view filter) = 0;
+    // The existing file the user chose to open, starting in folder; none when the dialog was cancelled.
+    virtual std::optional<std::filesystem::path> chooseOpenFile(std::string_view caption,
+                                                                const std::filesystem::path& folder,
                                                                 std::string_view filter) = 0;
 };
 

@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <system_error>
 
+#include "project/ProjectListFiles.h"
 #include "store/HostFiles.h"
 #include "text/Cp1251.h"
 #include "text/Errors.h"
-#include "text/ListFile.h"
 
 namespace brenvoll::project {
 namespace fs = std::filesystem;
@@ -22,15 +22,6 @@ namespace {
 constexpr const char* kNameList = "ListNmPr";
 constexpr size_t kMaxFileNameBytes = 255;
 
-struct ProjectFile {
-    const char* name;
-    Column column;
-};
-// Write and read order.
-constexpr ProjectFile kFiles[] = {{"TVSumm", Column::TVWirt},         {"TV_Name", Column::TVW_Name},
-                                  {"TV_Kol", Column::TVW_Kol},        {"TV_Cod", Column::TVW_Cod},
-                                  {"TV_Cod1", Column::TVW_Cod1},      {"TV_Izm", Column::TVW_Izm},
-                                  {"TV_Index", Column::TVW_AbsIndex}, {"TV_Prim", Column::TVW_Prim}};
 constexpr const char* kDeleteOrder[] = {"TV_Cod", "TV_Cod1", "TV_Index", "TV_Izm",
                                         "TV_Kol", "TV_Name", "TV_Prim",  "TVSumm"};
 
@@ -167,23 +158,20 @@ ProjectLists::Lists ProjectFiles::load(std::string_view name) const {
     const fs::path folder = folderOf(name);
     recoverInterruptedSave(name, true);
     ProjectLists::Lists lists;
-    for (const auto& file : kFiles) {
+    for (const auto& file : kProjectListFiles) {
         const fs::path path = folder / file.name;
         // A link in the project's folder may point anywhere; what it reaches must still be under Projects.
         if (!store::leadsInside(path, dir_))
             throw AppError(text::w("Файл \"") + store::displayPath(path) +
                            text::w("\" находится за пределами папки Projects"));
-        lists[static_cast<size_t>(file.column)] = text::parseFlatList(store::readWholeFile(path));
+        lists[static_cast<size_t>(file.column)] = listFromFile(store::readWholeFile(path));
     }
-    const size_t rows = lists[static_cast<size_t>(kFiles[0].column)].size();
-    for (const auto& file : kFiles) {
-        const size_t lines = lists[static_cast<size_t>(file.column)].size();
-        if (lines != rows)
-            throw FileError(text::w("Число строк в файле \"") + store::displayPath(folder / file.name) +
-                            "\" (" + std::to_string(lines) + text::w(") не равно числу строк в файле \"") +
-                            store::displayPath(folder / kFiles[0].name) + "\" (" + std::to_string(rows) +
-                            text::w("): проект повреждён и не открыт"));
-    }
+    if (const auto mismatch = lineCountMismatch(lists))
+        throw FileError(text::w("Число строк в файле \"") +
+                        store::displayPath(folder / mismatch->file->name) + "\" (" +
+                        std::to_string(mismatch->lines) + text::w(") не равно числу строк в файле \"") +
+                        store::displayPath(folder / kProjectListFiles[0].name) + "\" (" +
+                        std::to_string(mismatch->expected) + text::w("): проект повреждён и не открыт"));
     return lists;
 }
 
@@ -195,9 +183,9 @@ void ProjectFiles::writeReadyFolder(std::string_view name, const ProjectLists& p
     step(fresh);
     if (!fs::create_directory(fresh, ec) || ec) throw cannotWrite(fresh);
     try {
-        for (const auto& file : kFiles) {
+        for (const auto& file : kProjectListFiles) {
             step(fresh / file.name);
-            store::writeNewFileDurably(fresh / file.name, text::writeFlatList(project.list(file.column)));
+            store::writeNewFileDurably(fresh / file.name, listFileBytes(project, file));
         }
         step(fresh);
         store::syncFolder(fresh);

@@ -13,6 +13,7 @@
 #include "ProjectRows.h"
 #include "TempFolder.h"
 #include "XlsxReader.h"
+#include "project/ProjectArchive.h"
 #include "project/ProjectFiles.h"
 #include "project/ProjectLists.h"
 #include "text/Cp1251.h"
@@ -80,6 +81,39 @@ TEST_F(ExportCliTest, WritesTheSavedProjectAsAnXlsxWorkbook) {
     EXPECT_EQ(sheet.cell("F4")->value, "7.5");
     EXPECT_TRUE(sheet.cell("F4")->number);
     EXPECT_EQ(sheet.cell("G4")->value, "на склад");
+}
+
+TEST_F(ExportCliTest, AProjectFileIsReadAsASavedNameIsWhetherOrNotItEndsInBvp) {
+    const fs::path bvp = folder_ / "Цех 2.bvp";
+    project::writeProjectArchive(bvp, threeRows());
+    const fs::path renamed = folder_ / "Цех 2.zip";
+    fs::copy_file(bvp, renamed);
+    for (const fs::path& file : {bvp, renamed}) {
+        SCOPED_TRACE(file.filename().string());
+        const fs::path out = folder_ / "out.xlsx";
+        const Outcome done = run({file.string(), out.string()});
+        ASSERT_EQ(done.status, 0) << done.errors;
+        const auto sheet = testing::readXlsx(out);
+        EXPECT_EQ(sheet.cell("C2")->value, "PLN-50.50");
+        EXPECT_EQ(sheet.cell("G4")->value, "на склад");
+    }
+
+    const fs::path pdf = folder_ / "out.pdf";
+    ASSERT_EQ(run({bvp.string(), pdf.string()}).status, 0);
+    const fs::path textFile = folder_ / "out.txt";
+    ASSERT_EQ(std::system(("pdftotext " + quoted(pdf.string()) + " " + quoted(textFile.string())).c_str()),
+              0);
+    EXPECT_NE(readText(textFile).find("Проект: Цех 2"), std::string::npos) << "the title names the file";
+
+    const fs::path broken = folder_ / "broken.bvp";
+    std::ofstream(broken) << "not a project";
+    const Outcome refused = run({broken.string(), (folder_ / "broken.xlsx").string()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.errors.find("Файл \"" + broken.string() + "\" не является проектом или повреждён"),
+              std::string::npos)
+        << refused.errors;
+    EXPECT_FALSE(fs::exists(folder_ / "broken.xlsx"));
+    EXPECT_EQ(run({(folder_ / "missing.bvp").string(), "out.xlsx"}).status, 1) << "a path ending in .bvp";
 }
 
 TEST_F(ExportCliTest, ThePdfHoldsEveryRowsCodeAndQuantityInOrderAcrossPageBreaks) {

@@ -31,6 +31,11 @@ class QueuedFileChooser final : public FileChooser {
         answers.pop_front();
         return answer;
     }
+    std::optional<fs::path> chooseOpenFile(std::string_view caption, const fs::path&,
+                                           std::string_view) override {
+        ADD_FAILURE() << "an open dialog while saving: " << text::toUtf8(caption);
+        return std::nullopt;
+    }
 };
 
 class SaveAsFileTest : public ::testing::Test {

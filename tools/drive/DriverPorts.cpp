@@ -53,6 +53,19 @@ std::optional<std::filesystem::path> PrintingFileChooser::chooseSaveFile(
     return suggested;
 }
 
+std::optional<std::filesystem::path> PrintingFileChooser::chooseOpenFile(std::string_view caption,
+                                                                         const std::filesystem::path&,
+                                                                         std::string_view) {
+    if (openFiles_.empty()) {
+        printLine("open file: " + text::toUtf8(caption) + " -> cancel");
+        return std::nullopt;
+    }
+    const std::string path = openFiles_.front().path;
+    openFiles_.pop_front();
+    printLine("open file: " + text::toUtf8(caption) + " -> " + path);
+    return cwd_ / std::filesystem::path(path);
+}
+
 void PrintingProgress::status(std::string_view text) {
     printLine("status: " + text::toUtf8(text));
 }

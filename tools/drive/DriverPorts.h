@@ -38,16 +38,30 @@ class PrintingPrompter final : public Prompter {
 };
 
 // Every save dialog is answered with the file it offers and printed as "save file: CAPTION -> PATH", the path
-// relative to the driver's current folder.
+// relative to the driver's current folder. An open dialog takes the next file of the queue the script's
+// `file` commands fill, printed as "open file: CAPTION -> PATH"; with none queued it is cancelled.
 class PrintingFileChooser final : public FileChooser {
   public:
     explicit PrintingFileChooser(std::filesystem::path cwd) : cwd_(std::move(cwd)) {}
     std::optional<std::filesystem::path> chooseSaveFile(std::string_view caption,
                                                         const std::filesystem::path& suggested,
                                                         std::string_view filter) override;
+    std::optional<std::filesystem::path> chooseOpenFile(std::string_view caption,
+                                                        const std::filesystem::path& folder,
+                                                        std::string_view filter) override;
+    // path: UTF-8, relative to the current folder; `line`: the script line that queued it.
+    void queueOpenFile(std::string path, size_t line) { openFiles_.push_back({std::move(path), line}); }
+    std::optional<size_t> firstUntakenFileLine() const {
+        return openFiles_.empty() ? std::nullopt : std::optional<size_t>(openFiles_.front().line);
+    }
 
   private:
+    struct Queued {
+        std::string path;
+        size_t line;
+    };
     std::filesystem::path cwd_;
+    std::deque<Queued> openFiles_;
 };
 
 class PrintingProgress final : public ProgressSink {

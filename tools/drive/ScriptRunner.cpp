@@ -71,8 +71,9 @@ int keyFor(QChar c) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(ui::Program& program, PrintingPrompter& prompter, std::vector<std::string> lines)
-    : program_(program), prompter_(prompter), lines_(std::move(lines)) {
+ScriptRunner::ScriptRunner(ui::Program& program, PrintingPrompter& prompter, PrintingFileChooser& files,
+                           std::vector<std::string> lines)
+    : program_(program), prompter_(prompter), files_(files), lines_(std::move(lines)) {
     prompter_.onScriptError = [this](const std::string& why) { fail(why); };
 }
 
@@ -96,6 +97,10 @@ void ScriptRunner::failOnUnaskedAnswers() {
     if (const auto line = prompter_.firstUnaskedAnswerLine()) {
         current_ = *line;
         fail("an answer no question has asked for");
+    }
+    if (const auto line = files_.firstUntakenFileLine()) {
+        current_ = *line;
+        fail("a file no open dialog has asked for");
     }
 }
 
@@ -132,6 +137,10 @@ void ScriptRunner::run(const std::string& command, const std::string& rest) {
                               : rest == "no" ? Prompter::Answer::No
                                              : Prompter::Answer::Cancel,
                               current_);
+    } else if (command == "file") {
+        // The answer to the next open dialog, relative to --cwd.
+        if (rest.empty()) fail("file takes a path");
+        files_.queueOpenFile(rest, current_);
     } else if (command == "click") {
         click(rest);
     } else if (command == "select") {

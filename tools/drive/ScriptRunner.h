@@ -23,7 +23,8 @@ namespace brenvoll::drive {
 class ScriptRunner : public QObject {
     Q_OBJECT
   public:
-    ScriptRunner(ui::Program& program, PrintingPrompter& prompter, std::vector<std::string> lines);
+    ScriptRunner(ui::Program& program, PrintingPrompter& prompter, PrintingFileChooser& files,
+                 std::vector<std::string> lines);
     void start();
 
     // Ends the run: prints the reason on standard error and leaves with status 1.
@@ -33,7 +34,8 @@ class ScriptRunner : public QObject {
     void runNext();
     void run(const std::string& command, const std::string& rest);
 
-    // At the end of the script or of the program: answers that no question took are a script error.
+    // At the end of the script or of the program: answers that no question took, and files that no open
+    // dialog took, are a script error.
     void failOnUnaskedAnswers();
     // Where a click on the row lands; a row a click cannot reach is a script error.
     QPoint rowCentre(QAbstractItemView* view, const QModelIndex& index, const std::string& name);
@@ -62,6 +64,7 @@ class ScriptRunner : public QObject {
 
     ui::Program& program_;
     PrintingPrompter& prompter_;
+    PrintingFileChooser& files_;
     std::vector<std::string> lines_;
     size_t next_ = 0;
     size_t current_ = 0;  // 1-based number of the line being run

@@ -95,7 +95,7 @@ int main(int argc, char* argv[]) {
     options.files = &files;
     auto program = brenvoll::ui::StartUp(options);
 
-    brenvoll::drive::ScriptRunner runner(*program, prompter, std::move(lines));
+    brenvoll::drive::ScriptRunner runner(*program, prompter, files, std::move(lines));
     runner.start();
     return application.exec();
 }

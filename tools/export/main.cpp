@@ -1,5 +1,5 @@
-// brenvoll-export: a saved project as an .xlsx or PDF file, for scripts and machines without a spreadsheet
-// application.
+// brenvoll-export: a saved project, or one kept as one file, as an .xlsx or PDF file, for scripts and
+// machines without a spreadsheet application.
 #include <QDate>
 #include <QGuiApplication>
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include "excel/ExportRows.h"
 #include "excel/XlsxFile.h"
 #include "excel/ui/ProjectPrint.h"
+#include "project/ProjectArchive.h"
 #include "project/ProjectFiles.h"
 #include "project/ProjectLists.h"
 #include "text/Cp1251.h"
@@ -21,8 +22,10 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: brenvoll-export --app-dir DIR PROJECT_NAME OUT.xlsx|OUT.pdf\n"
-    "Writes the project PROJECT_NAME saved in DIR/Projects as an .xlsx workbook or a PDF file (an existing\n"
-    "OUT is replaced). Exit status: 0 done, 1 the project cannot be read or OUT cannot be written, 2 bad\n"
+    "       brenvoll-export PROJECT_FILE.bvp OUT.xlsx|OUT.pdf\n"
+    "Writes the project PROJECT_NAME saved in DIR/Projects, or the project kept as one file PROJECT_FILE (a\n"
+    "path ending in .bvp, or any existing file), as an .xlsx workbook or a PDF file (an existing OUT is\n"
+    "replaced). Exit status: 0 done, 1 the project cannot be read or OUT cannot be written, 2 bad "
     "arguments.\n";
 
 int usage(const std::string& why) {
@@ -62,22 +65,28 @@ int main(int argc, char* argv[]) {
         else
             return usage("unexpected argument " + arg);
     }
-    if (appDir.empty() || name.empty() || out.empty())
-        return usage("--app-dir, PROJECT_NAME and OUT are required");
+    std::error_code ec;
+    const bool oneFile = !name.empty() && (endsWith(name, std::string(project::kProjectArchiveExtension)) ||
+                                           fs::is_regular_file(name, ec));
+    if ((appDir.empty() && !oneFile) || name.empty() || out.empty())
+        return usage(
+            "--app-dir, PROJECT_NAME and OUT are required (PROJECT_FILE and OUT for a project file)");
     const bool pdf = endsWith(out, ".pdf");
     if (!pdf && !endsWith(out, ".xlsx")) return usage("OUT must end in .xlsx or .pdf: " + out);
 
-    const auto cp1251Name = text::fromUtf8(name);
-    if (!cp1251Name) return failure("no saved project can be named \"" + name + "\"");
     const fs::path projects = fs::path(appDir) / "Projects";
-    // Project folders have the project's name (host names are UTF-8).
-    std::error_code ec;
-    if (!fs::is_directory(projects / name, ec))
-        return failure("no saved project \"" + name + "\" in " + projects.string());
+    const auto cp1251Name = text::fromUtf8(name);
+    if (!oneFile) {
+        if (!cp1251Name) return failure("no saved project can be named \"" + name + "\"");
+        // Project folders have the project's name (host names are UTF-8).
+        if (!fs::is_directory(projects / name, ec))
+            return failure("no saved project \"" + name + "\" in " + projects.string());
+    }
 
     try {
         project::ProjectLists project;
-        project.replaceAll(project::ProjectFiles(projects).load(*cp1251Name));
+        project.replaceAll(oneFile ? project::readProjectArchive(name)
+                                   : project::ProjectFiles(projects).load(*cp1251Name));
         const excel::ExportRows rows = excel::exportRows(project);
         if (!pdf) {
             excel::saveXlsx(rows, out);
@@ -86,7 +95,9 @@ int main(int argc, char* argv[]) {
         // Fonts need the toolkit's application; no screen is needed for a file.
         if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         QGuiApplication application(argc, argv);
-        ui::saveProjectPdf(rows, {QString::fromStdString(name), QDate::currentDate()}, out);
+        // The title names the project: a project file by its base name.
+        const std::string title = oneFile ? fs::path(name).stem().string() : name;
+        ui::saveProjectPdf(rows, {QString::fromStdString(title), QDate::currentDate()}, out);
         return 0;
     } catch (const AppError& e) {
         return failure(text::toUtf8(e.message()));

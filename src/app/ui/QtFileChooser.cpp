@@ -17,4 +17,13 @@ std::optional<std::filesystem::path> QtFileChooser::chooseSaveFile(std::string_v
     return std::filesystem::path(chosen.toStdString());
 }
 
+std::optional<std::filesystem::path> QtFileChooser::chooseOpenFile(std::string_view caption,
+                                                                   const std::filesystem::path& folder,
+                                                                   std::string_view filter) {
+    const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), qs(caption),
+                                                        QString::fromStdString(folder.string()), qs(filter));
+    if (chosen.isEmpty()) return std::nullopt;
+    return std::filesystem::path(chosen.toStdString());
+}
+
 }  // namespace brenvoll::ui

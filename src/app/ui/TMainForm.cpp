@@ -117,6 +117,11 @@ TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), co
 
 TMainForm::~TMainForm() = default;
 
+void TMainForm::openProjectFile(const std::filesystem::path& file) {
+    pageControlMain_->setCurrentWidget(projectTab_->parentWidget());
+    projectTab_->openFile(file);
+}
+
 bool TMainForm::loadCatalog(ProgressSink& progress, app::StartUpFiles& begun) {
     bool complete = false;
     app::Workspace& workspace = context_.workspace;

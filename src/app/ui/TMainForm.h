@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <filesystem>
 
 #include "app/StartUpFiles.h"
 #include "app/ui/AppContext.h"
@@ -33,6 +34,8 @@ class TMainForm : public QWidget {
     QTabWidget* pageControl() const { return pageControlMain_; }
     CatalogTab* catalogTab() const { return catalogTab_; }
     ProjectTab* projectTab() const { return projectTab_; }
+    // A project kept as one file, given on the command line: the project tab shows it and asks for its name.
+    void openProjectFile(const std::filesystem::path& file);
 
   protected:
     void closeEvent(QCloseEvent* event) override;

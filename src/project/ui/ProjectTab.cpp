@@ -19,6 +19,8 @@
 #include "excel/XlsxFile.h"
 #include "excel/ui/ProjectPrint.h"
 #include "excel/ui/SpreadsheetAction.h"
+#include "project/OpenProjectFile.h"
+#include "project/ProjectArchive.h"
 #include "project/Summing.h"
 #include "project/Totals.h"
 #include "project/UnsavedChanges.h"
@@ -151,20 +153,26 @@ void ProjectTab::buildListMenu() {
     redoAction_ = historyAction(
         "Повторить", {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
         &ProjectTab::redo);
-    auto* separator = new QAction(TVWirt);
-    separator->setSeparator(true);
-    TVWirt->addAction(separator);
     const struct {
-        const char* caption;
+        const char* caption;  // none: a separator
         void (ProjectTab::*handler)();
     } items[] = {
+        {nullptr, nullptr},
+        {"Открыть файл…", &ProjectTab::openProjectFile},
+        {"Сохранить в файл…", &ProjectTab::saveProjectFile},
+        {nullptr, nullptr},
         {"Сохранить в файл .xlsx", &ProjectTab::saveXlsx},
         {"Сохранить в PDF", &ProjectTab::savePdf},
         {"Печать", &ProjectTab::print},
     };
     for (const auto& item : items) {
-        auto* action = new QAction(QString::fromUtf8(item.caption), TVWirt);
+        auto* action = new QAction(TVWirt);
         TVWirt->addAction(action);
+        if (!item.caption) {
+            action->setSeparator(true);
+            continue;
+        }
+        action->setText(QString::fromUtf8(item.caption));
         const auto handler = item.handler;
         connect(action, &QAction::triggered, this,
                 [this, handler] { run([this, handler] { (this->*handler)(); }); });
@@ -319,13 +327,46 @@ void ProjectTab::openProject() {
 }
 
 void ProjectTab::saveProject() {
+    workspace_.projectFiles.beginSave(workspace_.specMes, workspace_.project);
+    runSaveDialog();
+    sync();
+}
+
+void ProjectTab::runSaveDialog() {
     auto& ws = workspace_;
-    ws.projectFiles.beginSave(ws.specMes, ws.project);
     context_.dialogs.specMes->runModal({
         .okSave = [&] { ws.projectFiles.confirmSave(ws.project, ws.specMes, *context_.prompter); },
         .cancel = [&] { ws.specMes.close(); },
     });
+}
+
+void ProjectTab::openFile(const std::filesystem::path& file) {
+    run([&] { openProjectFile(file); });
+}
+
+void ProjectTab::openProjectFile() {
+    const auto file = context_.files->chooseOpenFile(text::w("Открыть проект из файла"), workspace_.cwd,
+                                                     excel::projectFile().filter);
+    if (file) openProjectFile(*file);
+}
+
+void ProjectTab::openProjectFile(const std::filesystem::path& file) {
+    auto& ws = workspace_;
+    if (!project::beginOpenProjectFile(file, ws.project, ws.projectFiles, ws.specMes,
+                                       [this] { return mayDiscardProject(); }))
+        return;
+    // The project from the file shows behind the name question.
     sync();
+    runSaveDialog();
+}
+
+void ProjectTab::saveProjectFile() {
+    const auto& project = workspace_.project;
+    const auto& kind = excel::projectFile();
+    excel::saveAsFile(
+        *context_.files, *context_.prompter, kind,
+        excel::suggestedFile(workspace_.cwd, project.projectName(), kind),
+        [&](const std::filesystem::path& file) { project::writeProjectArchive(file, project); });
 }
 
 void ProjectTab::deleteProjects() {

@@ -27,6 +27,9 @@ class ProjectTab : public QWidget {
 
     // Asked when the main window closes: true when it may close.
     bool confirmLeaving();
+    // "Открыть файл…" for a file already chosen (given on the command line): the file's project comes in
+    // and the name question follows.
+    void openFile(const std::filesystem::path& file);
     // Copies the project and the editing state onto the tab, also after a change made elsewhere (the card,
     // the route wizard).
     void sync();
@@ -55,10 +58,18 @@ class ProjectTab : public QWidget {
     void closeProject();
     void openProject();
     void saveProject();  // also asked for before the program ends; shows the tab afterwards
+    // The dialog in save mode, begun by the caller, until OK saves or Отмена closes it.
+    void runSaveDialog();
     void deleteProjects();
     void changeQuantity();
     void exportProject();
-    // The context menu of the project list: the project as an .xlsx file, as a PDF file, on paper.
+    // The project kept as one file: the open dialog, then the file's project and the name question; the save
+    // dialog, then the file.
+    void openProjectFile();
+    void openProjectFile(const std::filesystem::path& file);
+    void saveProjectFile();
+    // The context menu of the project list: the project as one file, as an .xlsx file, as a PDF file, on
+    // paper.
     void buildListMenu();
     // The save dialog for a file of this kind, then write (the export's rows into the chosen file).
     void saveAs(const excel::FileKind& kind,
