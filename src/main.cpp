@@ -122,7 +122,7 @@ int main(int argc, char* argv[]) {
         options.prompter = &prompter;
         options.pause = &pause;
         options.makeSpreadsheet = brenvoll::ui::realSpreadsheetFactory();
-        options.rememberWindow = true;
+        options.keepUserSettings = true;
         auto program = brenvoll::ui::StartUp(options);
         // Once the main window shows, as if the file had been chosen in "Открыть файл…".
         if (projectFile)

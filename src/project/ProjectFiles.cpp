@@ -277,20 +277,23 @@ void ProjectFiles::confirmOpen(ProjectLists& project, SpecMesDialog& dialog, Pro
         dialog.close();
         return;
     }
-    const std::string name = dialog.names()[*selected];
-    ProjectLists::Lists lists;
     try {
-        lists = load(name);
+        open(project, dialog.names()[*selected]);
     } catch (const AppError& e) {
         prompter.error(e.message());
         return;
     }
+    dialog.close();
+}
+
+void ProjectFiles::open(ProjectLists& project, const std::string& name) const {
+    ProjectLists::Lists lists = load(name);
     // The name list is unchanged, so it is left as it is: written back as read, it would lose what the reader
     // passes over, and a name another program added meanwhile.
+    const ProjectStep step(project);
     project.replaceAll(std::move(lists));
     project.setProjectName(name);
     project.markUnmodified();
-    dialog.close();
 }
 
 void ProjectFiles::confirmSave(ProjectLists& project, SpecMesDialog& dialog, Prompter& prompter) const {

@@ -48,6 +48,9 @@ class ProjectFiles {
     // OK_Open: replaces the project with the selected one. A failure is reported in an error box, the
     // project stays as it was and the dialog stays open.
     void confirmOpen(ProjectLists& project, SpecMesDialog& dialog, Prompter& prompter) const;
+    // The saved project of this name replaces the one in memory (one undo step); the errors of load, with the
+    // project left as it was.
+    void open(ProjectLists& project, const std::string& name) const;
     // OK_Save: new, replace or refuse after the questions; an unusable name is refused with a message and
     // the dialog stays open. A saved project takes the name it was saved under.
     void confirmSave(ProjectLists& project, SpecMesDialog& dialog, Prompter& prompter) const;

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QRadioButton>
@@ -23,6 +24,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "MenuBar.h"
 #include "WidgetDump.h"
 #include "app/ui/StartUp.h"
 #include "app/ui/TForm1.h"
@@ -338,6 +340,13 @@ void ScriptRunner::tab(const std::string& name) {
 
 void ScriptRunner::menu(const std::string& name, const std::string& item) {
     QWidget* widget = require(name);
+    if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
+        QAction* action = findMenuBarItem(bar, q(item));
+        if (!action) fail("no menu item \"" + item + "\" in " + name);
+        if (!action->isEnabled()) return notClickable(name);
+        action->trigger();
+        return;
+    }
     for (QAction* action : widget->actions()) {
         if (action->text() == q(item)) {
             if (!clickable(widget) || !action->isEnabled() || !action->isVisible()) return notClickable(name);
@@ -356,7 +365,10 @@ void ScriptRunner::close(const std::string& name) {
 
 void ScriptRunner::dump(const std::string& name) {
     if (QWidget* widget = find(q(name))) {
-        for (const auto& line : dumpWidget(name, widget, program_.context.workspace.appDir)) printLine(line);
+        auto* bar = qobject_cast<QMenuBar*>(widget);
+        for (const auto& line :
+             bar ? dumpMenuBar(name, bar) : dumpWidget(name, widget, program_.context.workspace.appDir))
+            printLine(line);
         return;
     }
     if (auto* source = program_.context.named.list(name)) {

@@ -88,8 +88,8 @@ std::unique_ptr<Program> StartUp(const StartOptions& options) {
         program->progressWindow->hide();
         program->progressWindow->close();
     }
-    placeWindow(main, TMainForm::designedSize(), options.rememberWindow);
-    program->mainForm->setRemembersPlacement(options.rememberWindow);
+    placeWindow(main, TMainForm::designedSize(), options.keepUserSettings);
+    if (options.keepUserSettings) program->mainForm->keepUserSettings();
     program->mainForm->show();
     return program;
 }

@@ -29,7 +29,7 @@ struct StartOptions {
     std::function<std::unique_ptr<excel::Spreadsheet>()> makeSpreadsheet;
     FileChooser* files = nullptr;              // none: the real save dialog
     ProgressSink* progressObserver = nullptr;  // also told every status and step (the scenario driver)
-    bool rememberWindow = false;               // the main window's size and place kept between runs
+    bool keepUserSettings = false;             // the window's place and the recent projects kept
 };
 
 // The start-up sequence up to the running event loop: progress window, windows, catalog, main window shown.

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -9,8 +10,10 @@
 #include "app/AddCardToProject.h"
 #include "app/FindRowInCatalog.h"
 #include "app/LoadCatalog.h"
+#include "app/ui/MainMenu.h"
 #include "app/ui/Qt1251.h"
 #include "app/ui/RunOperation.h"
+#include "app/ui/UserSettings.h"
 #include "app/ui/WindowPlacement.h"
 #include "browser/ui/CatalogTab.h"
 #include "excel/ui/ReferenceTab.h"
@@ -113,6 +116,9 @@ TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), co
         pageControlMain_->setCurrentWidget(project);
     });
     pageControlMain_->setCurrentIndex(0);
+    // The menu bar shows the tabs' commands, so it comes after them.
+    windowLayout->setMenuBar(
+        buildMainMenu(context_, {.window = this, .pages = pageControlMain_, .project = projectTab_}));
 }
 
 TMainForm::~TMainForm() = default;
@@ -134,6 +140,13 @@ bool TMainForm::loadCatalog(ProgressSink& progress, app::StartUpFiles& begun) {
     return complete;
 }
 
+void TMainForm::keepUserSettings() {
+    keepsUserSettings_ = true;
+    context_.workspace.recent = project::RecentProjects(keptRecentProjects());
+    connect(projectTab_, &ProjectTab::recentChanged, this,
+            [this] { keepRecentProjects(context_.workspace.recent.names()); });
+}
+
 QSize TMainForm::designedSize() {
     return {kClientWidth, kClientHeight};
 }
@@ -142,7 +155,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     bool leave = false;
     runOperation(*context_.prompter, [&] { leave = projectTab_->confirmLeaving(); });
     event->setAccepted(leave);
-    if (leave && remembersPlacement_) rememberPlacement(this);
+    if (leave && keepsUserSettings_) rememberPlacement(this);
 }
 
 }  // namespace brenvoll::ui

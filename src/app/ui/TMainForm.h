@@ -28,8 +28,9 @@ class TMainForm : public QWidget {
 
     // The size the windows were laid out for; the window opens at it where the screen allows.
     static QSize designedSize();
-    // The real program keeps the window's size and place for its next start; the driver does not.
-    void setRemembersPlacement(bool remembers) { remembersPlacement_ = remembers; }
+    // The real program keeps the window's size and place and the recent projects for its next start; the
+    // driver does not. Reads what was kept.
+    void keepUserSettings();
 
     QTabWidget* pageControl() const { return pageControlMain_; }
     CatalogTab* catalogTab() const { return catalogTab_; }
@@ -48,7 +49,7 @@ class TMainForm : public QWidget {
     ProjectTab* projectTab_ = nullptr;
     CatalogTab* catalogTab_ = nullptr;
     ReferenceTab* referenceTab_ = nullptr;
-    bool remembersPlacement_ = false;
+    bool keepsUserSettings_ = false;
 };
 
 }  // namespace brenvoll::ui

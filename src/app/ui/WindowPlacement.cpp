@@ -1,8 +1,9 @@
 #include "app/ui/WindowPlacement.h"
 
+#include "app/ui/UserSettings.h"
+
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSettings>
 #include <QWidget>
 
 namespace brenvoll::ui {
@@ -12,14 +13,10 @@ const char* const kGeometryKey = "mainWindow/geometry";
 // The window manager's frame is not known before the window is shown: room for a title bar.
 constexpr int kTitleBarRoom = 32;
 
-QSettings settings() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("brenvoll"),
-                     QStringLiteral("brenvoll"));
-}
 }  // namespace
 
 void placeWindow(QWidget* window, QSize designed, bool remembered) {
-    if (remembered && window->restoreGeometry(settings().value(kGeometryKey).toByteArray())) return;
+    if (remembered && window->restoreGeometry(userSettings().value(kGeometryKey).toByteArray())) return;
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) {
         window->resize(designed);
@@ -32,7 +29,7 @@ void placeWindow(QWidget* window, QSize designed, bool remembered) {
 }
 
 void rememberPlacement(QWidget* window) {
-    settings().setValue(kGeometryKey, window->saveGeometry());
+    userSettings().setValue(kGeometryKey, window->saveGeometry());
 }
 
 }  // namespace brenvoll::ui

@@ -21,6 +21,7 @@
 #include "excel/ui/SpreadsheetAction.h"
 #include "project/OpenProjectFile.h"
 #include "project/ProjectArchive.h"
+#include "project/SaveUnderName.h"
 #include "project/Summing.h"
 #include "project/Totals.h"
 #include "project/UnsavedChanges.h"
@@ -138,41 +139,54 @@ void ProjectTab::buildProjectGroup(QWidget* parent) {
 
 void ProjectTab::buildListMenu() {
     TVWirt->setContextMenuPolicy(Qt::ActionsContextMenu);
-    // Undo and redo are reached from the whole tab by their keys, and from the list's menu.
-    const auto historyAction = [this](const char* caption, QList<QKeySequence> keys,
-                                      void (ProjectTab::*handler)()) {
+    const auto makeAction = [this](ProjectCommand command, const char* caption) {
         auto* action = new QAction(QString::fromUtf8(caption), this);
+        actions_[static_cast<size_t>(command)] = action;
+        return action;
+    };
+    // Undo, redo and the row's deletion are reached from the whole tab by their keys (an edit box keeps its
+    // own), undo and redo also from the list's menu.
+    const auto tabAction = [&](ProjectCommand command, const char* caption, QList<QKeySequence> keys,
+                               const std::function<void()>& handler) {
+        QAction* action = makeAction(command, caption);
         action->setShortcuts(keys);
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(action);
-        TVWirt->addAction(action);
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    undoAction_ = historyAction("Отменить", {QKeySequence::Undo}, &ProjectTab::undo);
-    redoAction_ = historyAction(
-        "Повторить", {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
-        &ProjectTab::redo);
+    TVWirt->addAction(tabAction(ProjectCommand::Undo, "Отменить", {QKeySequence::Undo}, [this] { undo(); }));
+    TVWirt->addAction(
+        tabAction(ProjectCommand::Redo, "Повторить",
+                  {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+                  [this] { redo(); }));
+    tabAction(ProjectCommand::DeleteRow, "Удалить строку", {QKeySequence::Delete}, [this] {
+        auto* button = findChild<QPushButton*>("RzToolButton38");
+        if (button && button->isEnabled()) button->click();
+    });
+
     const struct {
+        ProjectCommand command;
         const char* caption;  // none: a separator
         void (ProjectTab::*handler)();
     } items[] = {
-        {nullptr, nullptr},
-        {"Открыть файл…", &ProjectTab::openProjectFile},
-        {"Сохранить в файл…", &ProjectTab::saveProjectFile},
-        {nullptr, nullptr},
-        {"Сохранить в файл .xlsx", &ProjectTab::saveXlsx},
-        {"Сохранить в PDF", &ProjectTab::savePdf},
-        {"Печать", &ProjectTab::print},
+        {{}, nullptr, nullptr},
+        {ProjectCommand::OpenFile, "Открыть файл…", &ProjectTab::openProjectFile},
+        {ProjectCommand::SaveToFile, "Сохранить в файл…", &ProjectTab::saveProjectFile},
+        {{}, nullptr, nullptr},
+        {ProjectCommand::SaveXlsx, "Сохранить в файл .xlsx", &ProjectTab::saveXlsx},
+        {ProjectCommand::SavePdf, "Сохранить в PDF", &ProjectTab::savePdf},
+        {ProjectCommand::Print, "Печать", &ProjectTab::print},
     };
     for (const auto& item : items) {
-        auto* action = new QAction(TVWirt);
-        TVWirt->addAction(action);
         if (!item.caption) {
-            action->setSeparator(true);
+            auto* separator = new QAction(TVWirt);
+            separator->setSeparator(true);
+            TVWirt->addAction(separator);
             continue;
         }
-        action->setText(QString::fromUtf8(item.caption));
+        QAction* action = makeAction(item.command, item.caption);
+        TVWirt->addAction(action);
         const auto handler = item.handler;
         connect(action, &QAction::triggered, this,
                 [this, handler] { run([this, handler] { (this->*handler)(); }); });
@@ -300,10 +314,11 @@ void ProjectTab::sync() {
     }
     Label36->setText(qs(project.projectName()));
     Label_Changed->setVisible(project.modified());
-    undoAction_->setEnabled(project.canUndo());
-    redoAction_->setEnabled(project.canRedo());
+    action(ProjectCommand::Undo)->setEnabled(project.canUndo());
+    action(ProjectCommand::Redo)->setEnabled(project.canRedo());
     showTotals();
     panelsSync_->apply(workspace_.editing.controls);
+    action(ProjectCommand::DeleteRow)->setEnabled(findChild<QPushButton*>("RzToolButton38")->isEnabled());
     syncing_ = false;
     emit projectShown(qs(project.projectName()), project.modified());
 }
@@ -321,9 +336,35 @@ void ProjectTab::openProject() {
     if (!mayDiscardProject()) return;
     ws.projectFiles.beginOpen(ws.specMes);
     context_.dialogs.specMes->runModal({
-        .okOpen = [&] { ws.projectFiles.confirmOpen(ws.project, ws.specMes, *context_.prompter); },
+        .okOpen =
+            [&] {
+                ws.projectFiles.confirmOpen(ws.project, ws.specMes, *context_.prompter);
+                if (!ws.specMes.isOpen()) noteRecent();
+            },
         .cancel = [&] { ws.specMes.close(); },
     });
+}
+
+void ProjectTab::openRecent(const std::string& name) {
+    run([&] {
+        if (!mayDiscardProject()) return;
+        workspace_.projectFiles.open(workspace_.project, name);
+        noteRecent();
+    });
+}
+
+void ProjectTab::saveUnderName() {
+    run([this] {
+        if (!project::saveUnderItsName(workspace_.projectFiles, workspace_.project, *context_.prompter))
+            saveProject();
+        noteRecent();
+    });
+}
+
+void ProjectTab::noteRecent() {
+    const auto& project = workspace_.project;
+    if (!project.modified()) workspace_.recent.note(project.projectName());
+    emit recentChanged();
 }
 
 void ProjectTab::saveProject() {
@@ -335,7 +376,11 @@ void ProjectTab::saveProject() {
 void ProjectTab::runSaveDialog() {
     auto& ws = workspace_;
     context_.dialogs.specMes->runModal({
-        .okSave = [&] { ws.projectFiles.confirmSave(ws.project, ws.specMes, *context_.prompter); },
+        .okSave =
+            [&] {
+                ws.projectFiles.confirmSave(ws.project, ws.specMes, *context_.prompter);
+                if (!ws.specMes.isOpen()) noteRecent();
+            },
         .cancel = [&] { ws.specMes.close(); },
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -19,6 +20,9 @@ namespace brenvoll::ui {
 
 class ProjectListModel;
 
+// The tab's commands that the main window's menu shows as well.
+enum class ProjectCommand { Undo, Redo, DeleteRow, OpenFile, SaveToFile, SaveXlsx, SavePdf, Print, Count };
+
 // The tab "Проект": the project list, row editing, project files, summing and the export.
 class ProjectTab : public QWidget {
     Q_OBJECT
@@ -35,11 +39,19 @@ class ProjectTab : public QWidget {
     void sync();
     void projectChanged() { sync(); }
 
+    QAction* action(ProjectCommand command) const { return actions_[static_cast<size_t>(command)]; }
+    // Ctrl+S: saved under its name at once; without one, the save dialog.
+    void saveUnderName();
+    // A project of the recent list, after the question over unsaved changes.
+    void openRecent(const std::string& name);
+
   signals:
     // "Найти в Кат": the main window shows the current row's product on the catalog tab.
     void findInCatalogRequested();
     // After every sync: the project's name and whether it changed since it was saved, for the window title.
     void projectShown(const QString& name, bool modified);
+    // A project was opened or saved under a name: the recent list changed.
+    void recentChanged();
 
   private:
     void buildProjectGroup(QWidget* parent);
@@ -78,6 +90,8 @@ class ProjectTab : public QWidget {
     void savePdf();
     void print();
     PrintTitle printTitle() const;
+    // The project just opened or saved heads the recent list.
+    void noteRecent();
     // Label_Totals and its tooltip from the project as it stands.
     void showTotals();
 
@@ -88,8 +102,7 @@ class ProjectTab : public QWidget {
 
     QLabel* Label36 = nullptr;
     QLabel* Label_Changed = nullptr;
-    QAction* undoAction_ = nullptr;
-    QAction* redoAction_ = nullptr;
+    std::array<QAction*, static_cast<size_t>(ProjectCommand::Count)> actions_{};
     QListView* TVWirt = nullptr;
     QLabel* Label_Totals = nullptr;
     QGroupBox* Panel_Input_Koment = nullptr;
