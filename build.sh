@@ -11,7 +11,7 @@ cd "$(dirname "$0")"
 packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
           fonts-dejavu-core fonts-liberation2 libreoffice-calc libreoffice-dev libreoffice-dev-common
           file lintian desktop-file-utils appstream librsvg2-bin libxlsxwriter-dev poppler-utils unzip
-          clang-14 libclang-rt-14-dev clang-format-14 libzip-dev)
+          clang-14 libclang-rt-14-dev clang-format-14 libzip-dev qt6-translations-l10n)
 
 install_packages() {
     local missing=()

@@ -110,6 +110,7 @@ int main(int argc, char* argv[]) {
 
     QApplication application(argc, argv);
     describeProgram();
+    brenvoll::ui::installQtTranslations(application);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brenvoll.Brenvoll"));
     QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.brenvoll.Brenvoll")));
     brenvoll::ui::QtPrompter prompter;

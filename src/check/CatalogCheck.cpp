@@ -275,21 +275,31 @@ void checkKitFolders(Checker& c) {
 }  // namespace
 }  // namespace check
 
-std::vector<CheckProblem> CheckCatalog(const fs::path& appDir) {
+CheckReport CheckCatalogReport(const fs::path& appDir) {
     check::Checker c(appDir);
+    CheckReport report;
     try {
         c.store.setTree(c.store.LoadTreeFile("Structure\\FileTreeView"));
     } catch (const AppError& e) {
         c.reportError("Structure\\FileTreeView", e);
-        return c.problems;
+        report.problems = std::move(c.problems);
+        return report;
     }
     check::loadLists(c);
+    report.nodes = c.store.nodeCount();
+    for (int k = 0; k < report.nodes; ++k)
+        if (c.store.IsProduct(k)) ++report.products;
     check::checkPickerSources(c);
     check::checkNodes(c);
     check::checkPages(c);
     check::checkKitFolders(c);
     check::checkWizardFiles(c);
-    return c.problems;
+    report.problems = std::move(c.problems);
+    return report;
+}
+
+std::vector<CheckProblem> CheckCatalog(const fs::path& appDir) {
+    return CheckCatalogReport(appDir).problems;
 }
 
 }  // namespace brenvoll::store

@@ -14,7 +14,14 @@ struct CheckProblem {
     bool operator==(const CheckProblem&) const = default;
 };
 
+struct CheckReport {
+    std::vector<CheckProblem> problems;
+    int nodes = 0;     // the contents tree's nodes (0 when the tree cannot be read)
+    int products = 0;  // the nodes with a unit
+};
+
 // appDir holds the catalog folder 0_TELVA. Problems come in file order: lists, pages, kits, wizard files.
+CheckReport CheckCatalogReport(const std::filesystem::path& appDir);
 std::vector<CheckProblem> CheckCatalog(const std::filesystem::path& appDir);
 
 }  // namespace brenvoll::store

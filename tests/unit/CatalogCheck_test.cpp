@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 
 #include "TempFolder.h"
+#include "check/CheckCommand.h"
 #include "text/Cp1251.h"
 #include "text/Fields.h"
 
@@ -217,6 +220,101 @@ TEST(CatalogCheck, AssembledHangerVariantWithoutKitForLadderTrays) {
     EXPECT_EQ(problems[0].file, "Structure/Svm/T-100.50");
     EXPECT_NE(problems[0].what.find("no picture or kit for Лестничный trays"), std::string::npos)
         << problems[0].what;
+}
+
+// brenvoll-check's command line: what each argument list asks for.
+TEST(CheckCommand, ReadsTheOptionsAndTheFolder) {
+    using Action = brenvoll::store::CheckArguments::Action;
+    struct Case {
+        std::vector<std::string> args;
+        Action action;
+        std::string folder, error;
+    };
+    const Case cases[] = {
+        {{"--help"}, Action::Help, "", ""},
+        {{"-h"}, Action::Help, "", ""},
+        {{"cat", "--help"}, Action::Help, "", ""},
+        {{"--version"}, Action::Version, "", ""},
+        {{"-v", "--help"}, Action::Version, "", ""},
+        {{"cat"}, Action::Check, "cat", ""},
+        {{"-"}, Action::Check, "-", ""},
+        {{"--", "--help"}, Action::Check, "--help", ""},
+        {{"--", "-x"}, Action::Check, "-x", ""},
+        {{}, Action::Wrong, "", "no FOLDER given"},
+        {{"a", "b"}, Action::Wrong, "", "unexpected argument b"},
+        {{"--frobnicate"}, Action::Wrong, "", "unknown option --frobnicate"},
+        {{"--frobnicate", "--help"}, Action::Wrong, "", "unknown option --frobnicate"},
+        {{"cat", "-x", "-y"}, Action::Wrong, "", "unknown option -x"},
+    };
+    for (const auto& c : cases) {
+        std::string shown;
+        for (const auto& arg : c.args) shown += "[" + arg + "]";
+        SCOPED_TRACE(shown);
+        const auto parsed = brenvoll::store::parseCheckArguments(c.args);
+        EXPECT_EQ(parsed.action, c.action);
+        EXPECT_EQ(parsed.folder, c.folder);
+        EXPECT_EQ(parsed.error, c.error);
+    }
+}
+
+struct CommandRun {
+    int status;
+    std::string out, err;
+};
+
+CommandRun runCheck(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = brenvoll::store::runCheckCommand(args, "9.8", out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(CheckCommand, HelpAndVersionGoToStandardOutput) {
+    const auto help = runCheck({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out, brenvoll::store::checkUsage());
+    EXPECT_EQ(help.out.rfind("usage: brenvoll-check", 0), 0u) << help.out;
+    EXPECT_EQ(help.err, "");
+    const auto version = runCheck({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "brenvoll-check 9.8\n");
+    EXPECT_EQ(version.err, "");
+}
+
+TEST(CheckCommand, WrongArgumentsGetTheUsageOnStandardError) {
+    const auto run = runCheck({"--frobnicate"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "brenvoll-check: unknown option --frobnicate\n" + brenvoll::store::checkUsage());
+}
+
+TEST(CheckCommand, AFineCatalogIsCountedOnOneLine) {
+    const MiniCatalog catalog;
+    const fs::path app = catalog.write();
+    for (const fs::path& folder : {app, app / "0_TELVA"}) {
+        const auto run = runCheck({folder.string()});
+        EXPECT_EQ(run.status, 0) << run.err;
+        // A heading and three products.
+        EXPECT_EQ(run.out, "catalog is fine: 4 nodes, 3 products\n");
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(CheckCommand, ProblemsAreListedAndCounted) {
+    MiniCatalog catalog;
+    catalog.nodes[2].logic = logic("C-2", "Соединитель", "Прокатный");
+    const auto run = runCheck({catalog.write().string()});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out.rfind("Structure/FileTVL1:3: logic code \"C-2\"", 0), 0u) << run.out;
+    EXPECT_EQ(run.out.find("catalog is fine"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err.substr(run.err.find(' ')), " problem(s)\n");
+}
+
+TEST(CheckCommand, AFolderWithoutACatalogIsAWrongArgument) {
+    const brenvoll::testing::TempFolder empty{"check-empty"};
+    const auto run = runCheck({empty.path().string()});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "brenvoll-check: no catalog folder 0_TELVA in " + empty.path().string() + "\n");
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "app/ui/AboutDialog.h"
 #include "app/ui/AppContext.h"
+#include "app/ui/HelpDialog.h"
 #include "app/ui/Qt1251.h"
 #include "app/ui/RunOperation.h"
 #include "project/ui/ProjectTab.h"
@@ -91,6 +93,16 @@ void buildViewMenu(QMenuBar* bar, const MainMenuParts& parts) {
     }
 }
 
+void buildHelpMenu(QMenuBar* bar, const MainMenuParts& parts) {
+    QMenu* help = bar->addMenu(u("&Справка"));
+    QAction* guide = help->addAction(u("Справка"));
+    guide->setShortcut(QKeySequence::HelpContents);
+    QObject::connect(guide, &QAction::triggered, parts.window,
+                     [window = parts.window] { showHelpDialog(window); });
+    QObject::connect(help->addAction(u("О программе")), &QAction::triggered, parts.window,
+                     [window = parts.window] { showAboutDialog(window); });
+}
+
 }  // namespace
 
 QMenuBar* buildMainMenu(AppContext& context, const MainMenuParts& parts) {
@@ -99,6 +111,7 @@ QMenuBar* buildMainMenu(AppContext& context, const MainMenuParts& parts) {
     buildFileMenu(bar, context, parts);
     buildEditMenu(bar, parts);
     buildViewMenu(bar, parts);
+    buildHelpMenu(bar, parts);
     return bar;
 }
 

@@ -1,7 +1,9 @@
 #include "app/ui/StartUp.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 
 #include "app/ui/QtFileChooser.h"
 #include "app/ui/QtPictureProbe.h"
@@ -17,6 +19,10 @@
 namespace brenvoll::ui {
 
 namespace {
+// A window manager exposes a new window within some tens of milliseconds; where none comes (no window system
+// that tells), start-up waits no longer than this before it loads.
+constexpr std::chrono::milliseconds kExposeBound{1000};
+
 void centreOnScreen(QWidget* window) {
     if (QScreen* screen = QGuiApplication::primaryScreen())
         window->move(screen->availableGeometry().center() - window->rect().center());
@@ -40,6 +46,20 @@ class TeeProgress final : public ProgressSink {
     ProgressSink* observer_;
 };
 }  // namespace
+
+std::unique_ptr<QTranslator> loadQtTranslations() {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    return translator;
+}
+
+bool installQtTranslations(QCoreApplication& application) {
+    auto translator = loadQtTranslations();
+    if (!translator) return false;
+    translator->setParent(&application);
+    return QCoreApplication::installTranslator(translator.release());
+}
 
 Program::Program(const StartOptions& options)
     : pictures(std::make_unique<QtPictureProbe>()),
@@ -69,8 +89,7 @@ std::unique_ptr<Program> StartUp(const StartOptions& options) {
     program->progressWindow = std::make_unique<TForm1>();
     TeeProgress progress(*program->progressWindow, options.progressObserver);
     centreOnScreen(program->progressWindow.get());
-    program->progressWindow->show();
-    program->progressWindow->repaint();
+    program->progressWindow->showExposed(kExposeBound);
 
     progress.step();
     context.pause->sleepMs(100);

@@ -3,7 +3,17 @@
 
 #include "app/ui/AppContext.h"
 
+class QCoreApplication;
+class QTranslator;
+
 namespace brenvoll::ui {
+
+// Qt's own texts (the file, print and colour dialogs, the standard buttons and the edit boxes' menus) in
+// Russian, as the program's own texts are, whatever the user's locale: Qt's qtbase_ru from its translations
+// folder (in Debian's package qt6-translations-l10n). None when it is not there.
+std::unique_ptr<QTranslator> loadQtTranslations();
+// Installs them into the application, which then owns them. False, and Qt's texts stay English, without them.
+bool installQtTranslations(QCoreApplication& application);
 
 class TForm1;
 class TMainForm;

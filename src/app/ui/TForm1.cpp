@@ -1,13 +1,38 @@
 #include "app/ui/TForm1.h"
 
+#include <QEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/ui/Fonts.h"
 #include "app/ui/Qt1251.h"
 
 namespace brenvoll::ui {
+
+namespace {
+// Ends a loop when the window it watches gets an expose event that leaves it exposed; the event still goes on
+// to the window, which paints itself on it.
+class QuitWhenExposed final : public QObject {
+  public:
+    QuitWhenExposed(QWindow& window, QEventLoop& loop) : window_(window), loop_(loop) {
+        window_.installEventFilter(this);
+    }
+    ~QuitWhenExposed() override { window_.removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Expose && window_.isExposed()) loop_.quit();
+        return false;
+    }
+
+  private:
+    QWindow& window_;
+    QEventLoop& loop_;
+};
+}  // namespace
 
 TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::SplashScreen) {
     setObjectName("TForm1");
@@ -35,6 +60,20 @@ TForm1::TForm1() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::SplashScreen) 
     pb_->setValue(0);
     pb_->setTextVisible(false);
     layout->addWidget(pb_);
+}
+
+bool TForm1::showExposed(std::chrono::milliseconds bound) {
+    show();
+    QWindow* window = windowHandle();
+    if (window && !window->isExposed()) {
+        QEventLoop loop;
+        const QuitWhenExposed watcher(*window, loop);
+        QTimer::singleShot(bound, &loop, &QEventLoop::quit);
+        // What the user types meanwhile waits for the main window.
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    repaint();
+    return window && window->isExposed();
 }
 
 void TForm1::status(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QWidget>
+#include <chrono>
 
 #include "ports/Ports.h"
 
@@ -13,6 +14,11 @@ class TForm1 : public QWidget, public ProgressSink {
     Q_OBJECT
   public:
     TForm1();
+    // Shows the window and runs the event loop until the window system has exposed it (and so it is painted),
+    // at most for bound; then paints it once more. Loading keeps the event loop from running, so a window
+    // whose first paint came before it was exposed would stay an empty rectangle until loading ends. False
+    // when it was not exposed within the bound.
+    bool showExposed(std::chrono::milliseconds bound);
     void status(std::string_view text) override;
     void step() override;
 
