@@ -110,8 +110,8 @@ TSpecMesForm::TSpecMesForm(AppContext& context, QWidget* parent)
 void TSpecMesForm::runModal(SpecMesActions actions) {
     actions_ = std::move(actions);
     sync();
-    // A name offered for saving is replaced by what the user types, as when the field is entered by Tab.
-    if (focusWidget() == Edit1) Edit1->selectAll();
+    // Showing enters the focused field as Tab does, selecting its text: a name offered for saving is replaced
+    // by what the user types.
     if (dialog_.isOpen()) exec();
     actions_ = {};
     sync();

@@ -70,7 +70,7 @@ TForm_Fnish::TForm_Fnish(AppContext& context, QWidget* parent) : QDialog(parent)
 void TForm_Fnish::runModal(Runner run) {
     run_ = std::move(run);
     if (QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
-    defaultToShownPanel();
+    enterGoesToShownPanel();
     exec();
     run_ = {};
 }
@@ -82,11 +82,14 @@ void TForm_Fnish::answer(bool (wizard::RouteWizard::*handler)()) {
     if (closes)
         accept();
     else
-        defaultToShownPanel();
+        enterGoesToShownPanel();
 }
 
-void TForm_Fnish::defaultToShownPanel() {
-    (Panel2->isHidden() ? But_Yes1 : But_Yes2)->setDefault(true);
+void TForm_Fnish::enterGoesToShownPanel() {
+    // The focus too: left on the hidden panel's button, it would take Enter there.
+    QPushButton* goesOn = Panel2->isHidden() ? But_Yes1 : But_Yes2;
+    goesOn->setDefault(true);
+    goesOn->setFocus();
 }
 
 void TForm_Fnish::noteRadioButtons() {

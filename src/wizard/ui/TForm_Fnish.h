@@ -34,7 +34,7 @@ class TForm_Fnish : public QDialog {
     void answer(bool (wizard::RouteWizard::*handler)());
     void noteRadioButtons();
     // Enter goes on with the shown panel: "Да" to the transfer, then "ОК" to the choice about the lines.
-    void defaultToShownPanel();
+    void enterGoesToShownPanel();
 
     AppContext& context_;
     Runner run_;
