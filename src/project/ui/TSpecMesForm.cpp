@@ -110,8 +110,8 @@ TSpecMesForm::TSpecMesForm(AppContext& context, QWidget* parent)
 void TSpecMesForm::runModal(SpecMesActions actions) {
     actions_ = std::move(actions);
     sync();
-    // Showing enters the focused field as Tab does, selecting its text: a name offered for saving is replaced
-    // by what the user types.
+    // The dialog's showing enters its focused field as Tab does, selecting the text: the name offered for
+    // saving is replaced by what the user types.
     if (dialog_.isOpen()) exec();
     actions_ = {};
     sync();
@@ -145,9 +145,9 @@ void TSpecMesForm::press(std::string_view name) {
 void TSpecMesForm::sync() {
     sync_->apply(dialog_.controls);
     // Enter presses the mode's OK; the toolkit passes over a default button that is hidden or disabled.
-    const auto enterPresses = dialog_.defaultButton();
+    const auto goesOn = dialog_.defaultButton();
     for (QPushButton* button : {OK_Open, OK_Save, OK_Kol, But_IsmKol, But_Cancel})
-        button->setDefault(enterPresses && button->objectName().toStdString() == *enterPresses);
+        button->setDefault(goesOn && button->objectName().toStdString() == *goesOn);
 }
 
 }  // namespace brenvoll::ui
