@@ -44,6 +44,30 @@ void SpecMesDialog::show(SpecMesMode mode, std::vector<std::string> names) {
     if (shown)
         for (auto c : *shown) controls.show(c);
     controls.setText("Ed_IzmKol", "");
+    if (mode == SpecMesMode::Save)
+        controls.focus("Edit1");
+    else if (shown)
+        controls.focus("TV_Name_Project");
+}
+
+std::optional<std::string_view> SpecMesDialog::defaultButton() const {
+    switch (mode_) {
+        case SpecMesMode::Open:
+            return "OK_Open";
+        case SpecMesMode::Save:
+            return "OK_Save";
+        case SpecMesMode::Quantity:
+            return "OK_Kol";
+        case SpecMesMode::Delete:
+        case SpecMesMode::Closed:
+            break;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> SpecMesDialog::nameDoubleClickButton() const {
+    if (mode_ == SpecMesMode::Open) return "OK_Open";
+    return std::nullopt;
 }
 
 void SpecMesDialog::close() {
@@ -58,6 +82,7 @@ void SpecMesDialog::showQuantityControls(bool metres) {
     controls.setVisible("Ed_IzmKol", !metres);
     controls.setVisible("UpD1", !metres);
     controls.setVisible("Mask_IzmKol", metres);
+    controls.focus(metres ? "Mask_IzmKol" : "Ed_IzmKol");
 }
 
 void SpecMesDialog::hideQuantityControls() {

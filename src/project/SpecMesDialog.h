@@ -26,11 +26,18 @@ class SpecMesDialog {
     bool isOpen() const { return mode_ != SpecMesMode::Closed; }
     bool visible(std::string_view control) const { return controls.visible(control); }
 
-    // Shows the dialog in a mode with the saved names; Ed_IzmKol is emptied on every showing.
+    // The button Enter presses: the OK of the mode. Delete mode has none, so that no key deletes a project.
+    std::optional<std::string_view> defaultButton() const;
+    // The button a double-click on a name presses: only opening goes on with the name clicked.
+    std::optional<std::string_view> nameDoubleClickButton() const;
+
+    // Shows the dialog in a mode with the saved names; Ed_IzmKol is emptied on every showing. The focus goes
+    // where the mode is typed into: the name field to save, else the name list.
     void show(SpecMesMode mode, std::vector<std::string> names = {});
     // Any button or the title bar: the name list is emptied, the open/save/delete controls hidden.
     void close();
-    // The quantity controls are hidden by the quantity change itself when it ends.
+    // The quantity controls are hidden by the quantity change itself when it ends. The focus goes to the
+    // field shown.
     void showQuantityControls(bool metres);
     void hideQuantityControls();
 

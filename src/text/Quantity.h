@@ -28,6 +28,11 @@ std::int64_t readCount(std::string_view typed);
 inline bool isCountKey(char key) {
     return (key >= '0' && key <= '9') || key == '\b';
 }
+// The key a decimal field's own filter judges: a typed point is its comma, as users type decimals with the
+// point (and the numeric keypad's decimal key gives one on most layouts). Any other key stays as typed.
+inline char decimalFieldKey(char typed) {
+    return typed == '.' ? ',' : typed;
+}
 
 // The range of the spinners beside the count fields (the product card's and the quantity dialog's).
 inline constexpr int kCountMinimum = 0;

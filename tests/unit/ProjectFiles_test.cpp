@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <set>
 
 #include "ProjectRows.h"
@@ -386,6 +388,42 @@ TEST_F(ProjectFilesTest, DialogModesShowTheirControls) {
     EXPECT_TRUE(dialog.visible("But_IsmKol"));
     EXPECT_FALSE(dialog.visible("Edit1"));
     EXPECT_THROW(dialog.visible("Edit2"), controls::UnknownControl) << "a name the dialog lacks is an error";
+}
+
+TEST_F(ProjectFilesTest, EachModeTakesTheKeyboardWhereItsFlowGoesOn) {
+    writeFile(root / "Projects" / "ListNmPr", "A\r\n");
+    using Button = std::optional<std::string_view>;
+    struct Case {
+        const char* mode;
+        std::function<void()> begin;
+        std::optional<std::string> focus;
+        Button enter;        // the button Enter presses
+        Button doubleClick;  // the button a double-click on a name presses
+    };
+    const auto quantity = [this](bool metres) {
+        dialog.show(SpecMesMode::Quantity);
+        dialog.showQuantityControls(metres);
+    };
+    const Case cases[] = {
+        {"open", [this] { files.beginOpen(dialog); }, "TV_Name_Project", "OK_Open", "OK_Open"},
+        {"save", [this] { files.beginSave(dialog, project); }, "Edit1", "OK_Save", {}},
+        {"delete", [this] { files.beginDelete(dialog); }, "TV_Name_Project", {}, {}},
+        {"count", [&] { quantity(false); }, "Ed_IzmKol", "OK_Kol", {}},
+        {"metres", [&] { quantity(true); }, "Mask_IzmKol", "OK_Kol", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        c.begin();
+        EXPECT_EQ(dialog.controls.takeFocus(), c.focus) << "typing goes where the mode is typed into";
+        EXPECT_EQ(dialog.defaultButton(), c.enter);
+        if (c.enter) {
+            EXPECT_TRUE(dialog.visible(*c.enter)) << "Enter presses a button the mode shows";
+        }
+        EXPECT_EQ(dialog.nameDoubleClickButton(), c.doubleClick);
+        dialog.hideQuantityControls();
+        dialog.close();
+        EXPECT_EQ(dialog.defaultButton(), Button()) << "closed";
+    }
 }
 
 }  // namespace

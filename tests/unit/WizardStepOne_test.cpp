@@ -1,4 +1,5 @@
 // Step 1 of the route wizard: tray type, tray, cover, route length, connector, cancel.
+#include "TypedKeys.h"
 #include "WizardFixture_test.h"
 #include "text/Errors.h"
 
@@ -472,6 +473,20 @@ TEST_F(StepOne, NumberKeyFilterKeepsADecimalNumber) {
         EXPECT_EQ(wiz().FilterNumberKey(c.field, c.key), c.passes);
         EXPECT_EQ(prompter.take(), c.passes ? std::vector<std::string>{} : std::vector<std::string>{"beep"});
     }
+}
+
+TEST_F(StepOne, ALengthTypedWithAPointCountsAsTheDecimalItIs) {
+    start();
+    const auto typed =
+        testing::typeKeys("2.5.", testing::FieldKind::Decimal, [this](char key, const std::string& text) {
+            controls().setText("MaskEd_Dlina", text);
+            return wiz().FilterNumberKey("MaskEd_Dlina", key);
+        });
+    EXPECT_EQ(typed.text, "2,5");
+    EXPECT_EQ(prompter.take(), std::vector<std::string>{"beep"}) << "only for the second comma";
+    confirmTray("Прокатный", "LP100", typed.text);
+    EXPECT_EQ(wiz().Tray_Count, 1) << "2,5 m of 3 m trays, not 25 m";
+    EXPECT_EQ(wiz().Tray_Total.format(), "3");
 }
 
 TEST_F(StepOne, TheCoverAnswerAndTheNextButtonMoveOn) {

@@ -156,6 +156,9 @@ void ScriptRunner::run(const std::string& command, const std::string& rest) {
     } else if (command == "type") {
         auto [name, text] = firstWord(rest);
         type(name, text);
+    } else if (command == "press") {
+        auto [name, key] = firstWord(rest);
+        press(name, key);
     } else if (command == "clear") {
         clear(rest);
     } else if (command == "spin") {
@@ -295,6 +298,34 @@ void ScriptRunner::type(const std::string& name, const std::string& text) {
     if (!clickable(widget)) return notClickable(name);
     widget->setFocus();
     for (QChar c : q(text)) sendKey(widget, keyFor(c), QString(c));
+}
+
+void ScriptRunner::press(const std::string& name, const std::string& keyName) {
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+    };
+    // The keypad's decimal key gives a point on most layouts and a comma on some.
+    static const Key keys[] = {
+        {"Enter", Qt::Key_Return, Qt::NoModifier, "\r"},
+        {"KeypadEnter", Qt::Key_Enter, Qt::KeypadModifier, "\r"},
+        {"Esc", Qt::Key_Escape, Qt::NoModifier, "\x1b"},
+        {"KeypadPoint", Qt::Key_Period, Qt::KeypadModifier, "."},
+        {"KeypadComma", Qt::Key_Comma, Qt::KeypadModifier, ","},
+    };
+    const Key* key = nullptr;
+    for (const Key& k : keys)
+        if (keyName == k.name) key = &k;
+    if (!key) fail("press takes Enter, KeypadEnter, Esc, KeypadPoint or KeypadComma");
+    QWidget* widget = require(name);
+    if (!clickable(widget)) return notClickable(name);
+    // A key pressed in a window goes to the control that has the focus there.
+    QWidget* target = widget->isWindow() && widget->focusWidget() ? widget->focusWidget() : widget;
+    target->setFocus();
+    // Through the application as a keyboard's key: shortcuts first, then the control, then its parents.
+    QTest::sendKeyEvent(QTest::Click, target, key->key, QString::fromLatin1(key->text), key->modifiers);
 }
 
 void ScriptRunner::clear(const std::string& name) {

@@ -50,6 +50,7 @@ class ScriptRunner : public QObject {
     void pick(const std::string& name, const std::string& row, bool byMouse);
     void doubleClick(const std::string& name);
     void type(const std::string& name, const std::string& text);
+    void press(const std::string& name, const std::string& key);
     void clear(const std::string& name);
     void spin(const std::string& name, const std::string& how);
     void tab(const std::string& name);

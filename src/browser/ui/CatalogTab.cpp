@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/Fonts.h"
+#include "app/ui/PressButton.h"
 #include "app/ui/Qt1251.h"
 #include "app/ui/RunOperation.h"
 #include "app/ui/Views.h"
@@ -266,6 +267,7 @@ void CatalogTab::connectOperations() {
                                                         workspace_.browser.card().text("Ed_Input_Db"));
         },
         [this] { context_.prompter->beep(); }));
+    takePointAsComma(Ed_Input_Db);
     connect(Ed_Input_Db, &QLineEdit::textEdited, this, [this](const QString& text) {
         run([&] {
             workspace_.browser.card().setMetres(cp(text).value_or(text::fromUtf8Lossy(text.toStdString())));
@@ -273,6 +275,8 @@ void CatalogTab::connectOperations() {
     });
 
     connect(But_ToPrj, &QPushButton::clicked, this, &CatalogTab::addToProjectRequested);
+    enterPresses(Edit_Kol, But_ToPrj);
+    enterPresses(Ed_Input_Db, But_ToPrj);
     connect(But_ToSoderg, &QPushButton::clicked, this,
             [this] { run([this] { workspace_.search.ReturnToContents(); }); });
 }

@@ -1,7 +1,10 @@
 #pragma once
-// A key filter on an edit box: a typed character the rule refuses is eaten, and the caller is told (to beep).
+// Key filters on edit boxes: a typed character the rule refuses is eaten, and the caller is told (to beep); a
+// decimal field takes the point as its comma.
 #include <QObject>
 #include <functional>
+
+class QLineEdit;
 
 namespace brenvoll::ui {
 
@@ -19,5 +22,10 @@ class KeyFilter : public QObject {
     std::function<bool(QChar)> accept_;
     std::function<void()> refused_;
 };
+
+// The point typed into the decimal field (the numeric keypad's decimal key included) goes on as the comma,
+// and the field's own key filter, validator or mask judges that comma. Call it after installing the field's
+// filter: the filter installed last sees a key first.
+void takePointAsComma(QLineEdit* field);
 
 }  // namespace brenvoll::ui

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/ui/Fonts.h"
+#include "app/ui/PressButton.h"
 #include "app/ui/Qt1251.h"
 #include "app/ui/RunOperation.h"
 #include "app/ui/Views.h"
@@ -240,8 +241,10 @@ void ProjectTab::buildPanels(QWidget* parent) {
     Kol_Simv->setObjectName("Kol_Simv");
     Kol_Simv->setMinimumWidth(24);
     comment->addWidget(Kol_Simv);
-    connect(addButton(Panel_Input_Koment, comment, "But_Koment_Dob", "Добавить"), &QPushButton::clicked, this,
+    QPushButton* But_Koment_Dob = addButton(Panel_Input_Koment, comment, "But_Koment_Dob", "Добавить");
+    connect(But_Koment_Dob, &QPushButton::clicked, this,
             [this] { run([&] { project::addComment(workspace_.project, workspace_.editing); }); });
+    enterPresses(EdKoment, But_Koment_Dob);
     connect(addButton(Panel_Input_Koment, comment, "But_Coment_Close", "Отмена"), &QPushButton::clicked, this,
             [this] { run([&] { project::closeCommentPanel(workspace_.editing); }); });
     connect(EdKoment, &QLineEdit::textChanged, this, [this](const QString& text) {
@@ -258,8 +261,10 @@ void ProjectTab::buildPanels(QWidget* parent) {
     EdPrim->setMaxLength(static_cast<int>(project::kNoteMaxLength));
     refuseUnholdableKeys(EdPrim, context_.prompter);
     note->addWidget(EdPrim, 1);
-    connect(addButton(Panel_Input_Prim, note, "But_Prim_Dob", "Добавить"), &QPushButton::clicked, this,
+    QPushButton* But_Prim_Dob = addButton(Panel_Input_Prim, note, "But_Prim_Dob", "Добавить");
+    connect(But_Prim_Dob, &QPushButton::clicked, this,
             [this] { run([&] { project::addNote(workspace_.project, workspace_.editing); }); });
+    enterPresses(EdPrim, But_Prim_Dob);
     connect(addButton(Panel_Input_Prim, note, "But_Prim_Close", "Отмена"), &QPushButton::clicked, this,
             [this] { run([&] { project::closeNotePanel(workspace_.editing); }); });
     connect(EdPrim, &QLineEdit::textChanged, this, [this](const QString& text) {

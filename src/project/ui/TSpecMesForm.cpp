@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "app/ui/AppContext.h"
+#include "app/ui/PressButton.h"
 #include "app/ui/Qt1251.h"
 #include "app/ui/RuleValidator.h"
 #include "app/ui/RunOperation.h"
@@ -76,6 +77,7 @@ TSpecMesForm::TSpecMesForm(AppContext& context, QWidget* parent)
         const auto typed = cp(text);
         return typed && project::SpecMesDialog::fitsLengthMask(*typed);
     }));
+    takePointAsComma(Mask_IzmKol);
     OK_Kol = button(this, "OK_Kol", "OK", {212, 284, 90, 30});
     But_Cancel = button(this, "But_Cancel", "Отмена", {314, 284, 90, 30});
     sync_ = std::make_unique<ControlSync>(std::vector<QWidget*>{this});
@@ -99,12 +101,17 @@ TSpecMesForm::TSpecMesForm(AppContext& context, QWidget* parent)
     connect(But_IsmKol, &QPushButton::clicked, this, [this] { act(actions_.deleteSelected); });
     connect(OK_Kol, &QPushButton::clicked, this, [this] { act(actions_.okQuantity); });
     connect(But_Cancel, &QPushButton::clicked, this, [this] { act(actions_.cancel); });
+    connect(TV_Name_Project, &QAbstractItemView::doubleClicked, this, [this] {
+        if (auto name = dialog_.nameDoubleClickButton()) press(*name);
+    });
     sync();
 }
 
 void TSpecMesForm::runModal(SpecMesActions actions) {
     actions_ = std::move(actions);
     sync();
+    // The dialog's showing enters its focused field as Tab does, selecting the text: the name offered for
+    // saving is replaced by what the user types.
     if (dialog_.isOpen()) exec();
     actions_ = {};
     sync();
@@ -126,8 +133,21 @@ void TSpecMesForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+void TSpecMesForm::reject() {
+    // Esc cancels as "Отмена" does.
+    press("But_Cancel");
+}
+
+void TSpecMesForm::press(std::string_view name) {
+    pressIfUsable(qobject_cast<QAbstractButton*>(sync_->widget(std::string(name))));
+}
+
 void TSpecMesForm::sync() {
     sync_->apply(dialog_.controls);
+    // Enter presses the mode's OK; the toolkit passes over a default button that is hidden or disabled.
+    const auto goesOn = dialog_.defaultButton();
+    for (QPushButton* button : {OK_Open, OK_Save, OK_Kol, But_IsmKol, But_Cancel})
+        button->setDefault(goesOn && button->objectName().toStdString() == *goesOn);
 }
 
 }  // namespace brenvoll::ui

@@ -2,6 +2,7 @@
 #include <QDialog>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "app/ui/ControlSync.h"
 
@@ -37,6 +38,9 @@ class TSpecMesForm : public QDialog {
     // Shows the dialog modally in the mode the logic was put into; returns when it closes.
     void runModal(SpecMesActions actions);
 
+  public slots:
+    void reject() override;
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -44,6 +48,8 @@ class TSpecMesForm : public QDialog {
     // Runs a button's action through the operation runner; the dialog closes when the logic closed it.
     void act(const std::function<void()>& action);
     void run(const std::function<void()>& operation);
+    // Clicks the button named as the user would, when it is shown and usable.
+    void press(std::string_view name);
     void sync();
 
     AppContext& context_;

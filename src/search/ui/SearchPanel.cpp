@@ -17,6 +17,7 @@
 
 #include "app/ui/AppContext.h"
 #include "app/ui/Fonts.h"
+#include "app/ui/PressButton.h"
 #include "app/ui/Qt1251.h"
 #include "app/ui/Views.h"
 #include "search/ui/PickerModel.h"
@@ -166,6 +167,7 @@ void SearchPanel::connectOperations() {
             [this](const QString& text) { run_([&] { search_.keywordTyped(text.toStdString()); }); });
     connect(RzToolButton34, &QToolButton::clicked, this,
             [this] { run_([this] { search_.SearchKeyword(); }); });
+    enterPresses(RedPoisk, RzToolButton34);
     connect(RzToolButton33, &QToolButton::clicked, this,
             [this] { run_([this] { search_.RestartStepping(); }); });
     connect(TV_Poisk, &QListView::clicked, this, [this] {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/ui/PressButton.h"
 #include "browser/ui/PictureBox.h"
 #include "browser/ui/TFormShowPict.h"
 #include "wizard/ui/WizardListView.h"
@@ -107,6 +108,7 @@ QWidget* StepOnePage::buildChoices() {
     view_.filterNumberKeys(MaskEd_Dlina);
     view_.onTyped(MaskEd_Dlina, {});
     view_.onClick(But_OK14, [&wizard] { wizard.ConfirmTray(); });
+    enterPresses(MaskEd_Dlina, But_OK14);
     view_.onClick(But_OK11, [&wizard] { wizard.ConfirmConnector(); });
     view_.onClick(Otmena_11, [&wizard] { wizard.CancelStep1(); });
     view_.onClick(But_Next, [&wizard] { wizard.GoToStep2(); });

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "browser/ui/KeyFilter.h"
 #include "browser/ui/PictureBox.h"
 #include "wizard/ui/SpacingMaskEdit.h"
 #include "wizard/ui/WizardListView.h"
@@ -99,6 +100,7 @@ void StepThreePage::buildHangerGroup(QWidget* group) {
     grid->addWidget(makeLabel(group, nullptr, " Крепление через:"), 0, 0);
     auto* MaskEd_31 = new SpacingMaskEdit("MaskEd_31", group, [this] { view_.beep(); });
     MaskEd_31->setText("1,5 ");
+    takePointAsComma(MaskEd_31);
     MaskEd_31->setFixedWidth(56);
     grid->addWidget(MaskEd_31, 0, 1, Qt::AlignLeft);
     grid->addWidget(makeLabel(group, nullptr, "M"), 0, 2);

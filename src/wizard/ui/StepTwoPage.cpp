@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/ui/PressButton.h"
 #include "app/ui/Qt1251.h"
 #include "browser/ui/CountSpinner.h"
 #include "browser/ui/PictureBox.h"
@@ -115,6 +116,8 @@ QWidget* StepTwoPage::buildChoices() {
     view_.filterNumberKeys(NumerEd_21_LM);
     view_.onTyped(NumerEd_21_LM, [&wizard](std::string_view text) { wizard.EnterMetres(text); });
     view_.onClick(But_OK_21, [&wizard] { wizard.ConfirmAccessory(); });
+    enterPresses(NumerEd_21, But_OK_21);
+    enterPresses(NumerEd_21_LM, But_OK_21);
     view_.onClick(But_OK_22, [&wizard] { wizard.ConfirmAccessoryConnector(); });
     view_.onClick(RzToolButton67, [&wizard] { wizard.AddNextAccessory(); });
     view_.onClick(Otmena_21, [&wizard] { wizard.UndoAccessory(); });

@@ -70,6 +70,7 @@ TForm_Fnish::TForm_Fnish(AppContext& context, QWidget* parent) : QDialog(parent)
 void TForm_Fnish::runModal(Runner run) {
     run_ = std::move(run);
     if (QScreen* shown = screen()) move(shown->availableGeometry().center() - rect().center());
+    enterGoesToShownPanel();
     exec();
     run_ = {};
 }
@@ -78,7 +79,17 @@ void TForm_Fnish::answer(bool (wizard::RouteWizard::*handler)()) {
     if (!run_) return;  // shown only through runModal
     bool closes = false;
     run_([&] { closes = (context_.workspace.wizard.*handler)(); });
-    if (closes) accept();
+    if (closes)
+        accept();
+    else
+        enterGoesToShownPanel();
+}
+
+void TForm_Fnish::enterGoesToShownPanel() {
+    // The focus too: left on the hidden panel's button, it would take Enter there.
+    QPushButton* goesOn = Panel2->isHidden() ? But_Yes1 : But_Yes2;
+    goesOn->setDefault(true);
+    goesOn->setFocus();
 }
 
 void TForm_Fnish::noteRadioButtons() {

@@ -33,6 +33,8 @@ class TForm_Fnish : public QDialog {
     // A button of the dialog: its handler says whether the dialog closes.
     void answer(bool (wizard::RouteWizard::*handler)());
     void noteRadioButtons();
+    // Enter goes on with the shown panel: "Да" to the transfer, then "ОК" to the choice about the lines.
+    void enterGoesToShownPanel();
 
     AppContext& context_;
     Runner run_;

@@ -160,6 +160,7 @@ void WizardView::filterNumberKeys(QLineEdit* field) {
             return accepted;
         },
         [] {}));  // the logic's filter beeps for the keys it refuses
+    takePointAsComma(field);
 }
 
 void WizardView::beep() {
