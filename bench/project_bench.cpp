@@ -10,6 +10,7 @@
 #include "TempFolder.h"
 #include "ports/Ports.h"
 #include "project/AddFromCard.h"
+#include "project/ProjectArchive.h"
 #include "project/ProjectFiles.h"
 #include "project/ProjectLists.h"
 #include "project/Summing.h"
@@ -170,6 +171,27 @@ void BM_Open(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Open)->Unit(benchmark::kMillisecond);
+
+// The project kept as one file: the eight lists packed and written through a temporary file, and read back
+// with every check.
+void BM_WriteProjectFile(benchmark::State& state) {
+    const ProjectLists p = bigProject();
+    const fs::path file = projectsDir() / "Bench.bvp";
+    for (auto _ : state) writeProjectArchive(file, p);
+    state.counters["bytes"] = static_cast<double>(fs::file_size(file));
+}
+BENCHMARK(BM_WriteProjectFile)->Unit(benchmark::kMillisecond);
+
+void BM_ReadProjectFile(benchmark::State& state) {
+    const fs::path file = projectsDir() / "Bench.bvp";
+    writeProjectArchive(file, bigProject());
+    for (auto _ : state) {
+        ProjectLists p;
+        p.replaceAll(readProjectArchive(file));
+        benchmark::DoNotOptimize(p.size());
+    }
+}
+BENCHMARK(BM_ReadProjectFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

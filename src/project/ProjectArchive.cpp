@@ -48,6 +48,10 @@ FileError notAProject(const fs::path& file, const std::string& reason = {}) {
         reason);
 }
 
+// zlib's usual balance: the library's own default is its slowest level, several times slower on a large
+// project's repetitive lines for a few per cent less.
+constexpr zip_uint32_t kPackingLevel = 6;
+
 const std::string& tooLarge() {
     static const std::string reason = text::w("проект слишком велик для одного файла");
     return reason;
@@ -187,8 +191,11 @@ std::string projectArchiveBytes(const ProjectLists& project, const fs::path& fil
     for (size_t k = 0; added && k < kColumnCount; ++k) {
         zip_source_t* data = zip_source_buffer(archive.get(), contents[k].data(), contents[k].size(), 0);
         const std::string name = folder + kProjectListFiles[k].name;
-        added = data && zip_file_add(archive.get(), name.c_str(), data, ZIP_FL_ENC_UTF_8) >= 0;
-        if (data && !added) zip_source_free(data);
+        const zip_int64_t index =
+            data ? zip_file_add(archive.get(), name.c_str(), data, ZIP_FL_ENC_UTF_8) : -1;
+        if (data && index < 0) zip_source_free(data);
+        added = index >= 0 && zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index),
+                                                       ZIP_CM_DEFLATE, kPackingLevel) == 0;
     }
     if (!added || zip_close(archive.get()) != 0) throw cannotWrite(file);
     archive.release();  // closed
