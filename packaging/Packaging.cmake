@@ -1,7 +1,7 @@
 # Installation layout and the Debian package (cpack -G DEB in the build folder).
 # The program, brenvoll-check and brenvoll-export go to bin, the demo catalog to share/brenvoll/0_TELVA (the
-# program finds it relative to itself), with a desktop entry, icons, AppStream metadata, manual pages and the
-# package's papers.
+# program finds it relative to itself), with a desktop entry, the type of project files, icons, AppStream
+# metadata, manual pages and the package's papers.
 set(PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 set(APP_ID org.brenvoll.Brenvoll)
 
@@ -12,6 +12,8 @@ install(DIRECTORY ${CMAKE_BINARY_DIR}/0_TELVA DESTINATION share/brenvoll
                               WORLD_EXECUTE)
 install(FILES ${PACKAGING_DIR}/${APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${PACKAGING_DIR}/${APP_ID}.metainfo.xml DESTINATION share/metainfo)
+# The type of projects kept as one file (*.bvp); the system's MIME database takes it in by its own trigger.
+install(FILES ${PACKAGING_DIR}/${APP_ID}.xml DESTINATION share/mime/packages)
 install(FILES ${PACKAGING_DIR}/icons/${APP_ID}.svg DESTINATION share/icons/hicolor/scalable/apps)
 
 # Bitmap icons are drawn from the SVG at build time.

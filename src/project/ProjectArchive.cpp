@@ -2,6 +2,7 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
@@ -121,11 +122,11 @@ std::array<ListEntry, kColumnCount> locateLists(zip_t* archive, const fs::path& 
     // The eight lists and the folder's own entry.
     if (count > static_cast<zip_int64_t>(kColumnCount + 1)) throw notAProject(file, strayFiles);
     std::vector<zip_stat_t> entries(static_cast<size_t>(count));
+    const zip_uint64_t needed = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_METHOD;
     for (zip_uint64_t i = 0; i < entries.size(); ++i) {
-        zip_stat_init(&entries[i]);
-        const auto& entry = entries[i];
-        const zip_uint64_t needed = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_METHOD;
-        if (zip_stat_index(archive, i, ZIP_FL_ENC_RAW, &entries[i]) != 0 || (entry.valid & needed) != needed)
+        auto& entry = entries[i];
+        zip_stat_init(&entry);
+        if (zip_stat_index(archive, i, ZIP_FL_ENC_RAW, &entry) != 0 || (entry.valid & needed) != needed)
             throw notAProject(file);
     }
     for (const auto& entry : entries)
