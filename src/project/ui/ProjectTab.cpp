@@ -161,9 +161,10 @@ void ProjectTab::buildListMenu() {
         tabAction(ProjectCommand::Redo, "Повторить",
                   {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
                   [this] { redo(); }));
+    // The row's deletion is its button's, with the button's state.
+    deleteRowButton_ = findChild<QPushButton*>("RzToolButton38");
     tabAction(ProjectCommand::DeleteRow, "Удалить строку", {QKeySequence::Delete}, [this] {
-        auto* button = findChild<QPushButton*>("RzToolButton38");
-        if (button && button->isEnabled()) button->click();
+        if (deleteRowButton_->isEnabled()) deleteRowButton_->click();
     });
 
     const struct {
@@ -323,7 +324,7 @@ void ProjectTab::sync() {
     action(ProjectCommand::Redo)->setEnabled(project.canRedo());
     showTotals();
     panelsSync_->apply(workspace_.editing.controls);
-    action(ProjectCommand::DeleteRow)->setEnabled(findChild<QPushButton*>("RzToolButton38")->isEnabled());
+    action(ProjectCommand::DeleteRow)->setEnabled(deleteRowButton_->isEnabled());
     syncing_ = false;
     emit projectShown(qs(project.projectName()), project.modified());
 }

@@ -103,6 +103,7 @@ class ProjectTab : public QWidget {
     QLabel* Label36 = nullptr;
     QLabel* Label_Changed = nullptr;
     std::array<QAction*, static_cast<size_t>(ProjectCommand::Count)> actions_{};
+    QPushButton* deleteRowButton_ = nullptr;  // RzToolButton38
     QListView* TVWirt = nullptr;
     QLabel* Label_Totals = nullptr;
     QGroupBox* Panel_Input_Koment = nullptr;
