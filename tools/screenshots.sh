@@ -35,6 +35,9 @@ click But_ToPrj
 shot $out/catalog-1920x1080.png
 tab Project
 shot $out/project-1920x1080.png
+menu MainMenu Файл
+shot $out/menu-1920x1080.png
+press MainMenu Esc
 tab Helper
 select ComBox_11 Прокатный
 pick TV_Pict11 0

@@ -15,6 +15,11 @@ std::string flatText(std::string text, size_t maxLength) {
     return text;
 }
 
+// A cell left as it was is no change: the project stays unmodified.
+void setQuantityIfChanged(ProjectLists& project, size_t row, std::string quantity) {
+    if (quantity != project.at(Column::TVW_Kol, row)) project.setQuantity(row, std::move(quantity));
+}
+
 void endQuantityMode(SpecMesDialog& dialog) {
     dialog.hideQuantityControls();
     dialog.close();
@@ -75,23 +80,38 @@ void applyChangeQuantity(ProjectLists& project, const store::CatalogStore& catal
 
     auto i = project.current();
     if (!i) return;
-    if (project.at(Column::TVW_Izm, *i) == unitMetres()) {
-        const double length = text::parseReal(dialog.controls.text("Mask_IzmKol"));
-        const int absIndex = static_cast<int>(text::parseWhole(project.at(Column::TVW_AbsIndex, *i)));
+    const bool metres = project.at(Column::TVW_Izm, *i) == unitMetres();
+    changeRowQuantity(project, catalog, *i, dialog.controls.text(metres ? "Mask_IzmKol" : "Ed_IzmKol"),
+                      prompter);
+}
+
+void changeRowQuantity(ProjectLists& project, const store::CatalogStore& catalog, size_t row,
+                       std::string_view typed, Prompter& prompter) {
+    if (project.at(Column::TVW_Izm, row) == unitMetres()) {
+        const double length = text::parseReal(typed);
+        const int absIndex = static_cast<int>(text::parseWhole(project.at(Column::TVW_AbsIndex, row)));
         const auto piece = pieceLength(catalog, absIndex);
         if (!piece) {
             prompter.message(noPieceLengthMessage());
             return;
         }
-        project.setQuantity(*i, text::formatReal(roundToPieces(length, *piece)));
+        setQuantityIfChanged(project, row, text::formatReal(roundToPieces(length, *piece)));
     } else {
         // An empty count would leave a quantity nothing can read later; the old one stays.
-        const std::string& count = dialog.controls.text("Ed_IzmKol");
         bool hasDigit = false;
-        for (char c : count) hasDigit = hasDigit || (c >= '0' && c <= '9');
+        for (char c : typed) hasDigit = hasDigit || (c >= '0' && c <= '9');
         if (!hasDigit) return;
-        project.setQuantity(*i, text::formatWhole(text::readCount(count)));
+        setQuantityIfChanged(project, row, text::formatWhole(text::readCount(typed)));
     }
+}
+
+void changeRowNote(ProjectLists& project, size_t row, std::string typed) {
+    std::string note = flatText(std::move(typed), kNoteMaxLength);
+    if (note != project.at(Column::TVW_Prim, row)) project.setNote(row, std::move(note));
+}
+
+bool editableInPlace(const ProjectLists& project, size_t row) {
+    return row < project.size() && project.at(Column::TVW_Cod, row) != kCommentCode;
 }
 
 void cancelChangeQuantity(SpecMesDialog& dialog) {

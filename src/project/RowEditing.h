@@ -2,6 +2,7 @@
 // The "Строка:" buttons and the comment and note panels: operations on the current row of the project.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "controls/ControlStates.h"
 #include "ports/Ports.h"
@@ -47,6 +48,17 @@ bool beginChangeQuantity(const ProjectLists& project, SpecMesDialog& dialog);
 void applyChangeQuantity(ProjectLists& project, const store::CatalogStore& catalog, SpecMesDialog& dialog,
                          Prompter& prompter);
 void cancelChangeQuantity(SpecMesDialog& dialog);
+
+// A quantity typed for a row (the dialog's field, or the table's cell): a length for a metre product, raised
+// to whole pieces, and a count otherwise; with the same checks as "Изменить кол".
+void changeRowQuantity(ProjectLists& project, const store::CatalogStore& catalog, size_t row,
+                       std::string_view typed, Prompter& prompter);
+// A note typed into the table's cell: kept flat and cut to 60 characters like the note panel's; an empty one
+// clears the note, as a cleared cell says.
+void changeRowNote(ProjectLists& project, size_t row, std::string typed);
+// Whether the table offers the row's quantity and note for editing in place: product rows only (a comment
+// row is one line across the table).
+bool editableInPlace(const ProjectLists& project, size_t row);
 
 // "Найти в Кат": the first node in tree order whose text contains the current row's name; the caller shows
 // it.

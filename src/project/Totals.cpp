@@ -74,22 +74,29 @@ std::string rowsWord(size_t n) {
 
 }  // namespace
 
-Totals computeTotals(const ProjectLists& project, const store::CatalogStore& catalog) {
+std::optional<RowFigures> rowFigures(const ProjectLists& project, const store::CatalogStore& catalog,
+                                     size_t row) {
     using store::List;
+    if (!isProductRow(project.at(Column::TVW_Cod, row))) return std::nullopt;
+    RowFigures figures;
+    figures.quantity = readNumber(project.at(Column::TVW_Kol, row));
+    if (const auto product = productOf(project, catalog, row)) {
+        figures.unitMass = figureAt(catalog, List::TV_Ves, *product);
+        figures.unitPrice = figureAt(catalog, List::TV_Prise, *product);
+        figures.unitVolume = figureAt(catalog, List::TV_Volume, *product);
+    }
+    return figures;
+}
+
+Totals computeTotals(const ProjectLists& project, const store::CatalogStore& catalog) {
     Totals totals;
     for (size_t row = 0; row < project.size(); ++row) {
-        if (!isProductRow(project.at(Column::TVW_Cod, row))) continue;
-        const auto quantity = readNumber(project.at(Column::TVW_Kol, row));
-        const auto product = quantity ? productOf(project, catalog, row) : std::nullopt;
-        std::optional<double> mass, price, volume;
-        if (product) {
-            mass = figureAt(catalog, List::TV_Ves, *product);
-            price = figureAt(catalog, List::TV_Prise, *product);
-            volume = figureAt(catalog, List::TV_Volume, *product);
-        }
-        if (mass) totals.mass += *mass * *quantity;
-        if (price) totals.price += *price * *quantity;
-        if (volume) totals.volume += *volume * *quantity;
+        const auto figures = rowFigures(project, catalog, row);
+        if (!figures) continue;
+        const auto mass = figures->mass(), price = figures->price(), volume = figures->volume();
+        if (mass) totals.mass += *mass;
+        if (price) totals.price += *price;
+        if (volume) totals.volume += *volume;
         if (!mass || !price || !volume) totals.incomplete.push_back({row, !mass, !price, !volume});
     }
     return totals;

@@ -3,6 +3,7 @@
 // TV_Volume) are per unit of the product's unit (per metre for "М"), so each is multiplied by the row's
 // quantity.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,26 @@ struct IncompleteRow {
     bool mass = false, price = false, volume = false;  // the figures it lacks
 };
 
+// One product row's catalog figures, per unit of its unit, and its quantity; none for what is missing, zero
+// or not a number.
+struct RowFigures {
+    std::optional<double> quantity;
+    std::optional<double> unitMass, unitPrice, unitVolume;
+    // The figure for the row's quantity: none when either is missing.
+    static std::optional<double> forQuantity(std::optional<double> perUnit, std::optional<double> quantity) {
+        if (!perUnit || !quantity) return std::nullopt;
+        return *perUnit * *quantity;
+    }
+    std::optional<double> mass() const { return forQuantity(unitMass, quantity); }
+    std::optional<double> price() const { return forQuantity(unitPrice, quantity); }
+    std::optional<double> volume() const { return forQuantity(unitVolume, quantity); }
+};
+
+// Comment rows and the wizard's virtual rows ("virt…") are no products: none for them. A row's product is
+// its AbsIndex; a row whose AbsIndex is no catalog product (the wizard's "9999") is found by its code.
+std::optional<RowFigures> rowFigures(const ProjectLists& project, const store::CatalogStore& catalog,
+                                     size_t row);
+
 struct Totals {
     double mass = 0;    // kg
     double price = 0;   // руб.
@@ -29,8 +50,7 @@ struct Totals {
     std::vector<IncompleteRow> incomplete;
 };
 
-// Comment rows and the wizard's virtual rows ("virt…") are no products and count for nothing. A row's product
-// is its AbsIndex; a row whose AbsIndex is no catalog product (the wizard's "9999") is found by its code.
+// The sums of rowFigures over the project's product rows.
 Totals computeTotals(const ProjectLists& project, const store::CatalogStore& catalog);
 
 // An amount (not negative) with `decimals` fraction digits, a comma and blanks between thousands: "12

@@ -141,6 +141,43 @@ TEST_F(ProjectRowEditing, ChangeQuantityWithNoNumberLeavesTheRow) {
     EXPECT_FALSE(dialog.isOpen());
 }
 
+TEST_F(ProjectRowEditing, EditsInPlaceTakeTheDialogsChecksAndLeaveAnUnchangedRowUnmodified) {
+    project.append(productRow("T3", "Лоток прокатный", "3", "М", "1"));
+    project.append(commentRow(w("Этаж")));
+    project.markUnmodified();
+    struct Case {
+        const char* name;
+        size_t row;
+        bool note;
+        std::string typed, quantity, notes;
+        bool modified;
+    };
+    const Case cases[] = {
+        {"the same count is no change", 1, false, "2", "2", "note1", false},
+        {"a count", 1, false, "15", "15", "note1", true},
+        {"a length raised to whole pieces", 6, false, "7,5", "9", "", true},
+        {"no digit keeps the old count", 1, false, "", "15", "note1", true},
+        {"a note cut to 60 characters", 1, true, std::string(70, 'n'), "15", std::string(60, 'n'), true},
+        {"a cleared note", 1, true, "", "15", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.note)
+            changeRowNote(project, c.row, c.typed);
+        else
+            changeRowQuantity(project, catalog, c.row, c.typed, prompter);
+        EXPECT_EQ(project.at(Column::TVW_Kol, c.row), c.quantity);
+        EXPECT_EQ(project.at(Column::TVW_Prim, c.row), c.notes);
+        EXPECT_EQ(project.modified(), c.modified);
+        const Row r = project.row(c.row);
+        EXPECT_EQ(r.line, composeDisplayLine(r.code, r.name, r.quantity, r.unit));
+    }
+    EXPECT_THROW(changeRowQuantity(project, catalog, 6, "x", prompter), ConversionError);
+    EXPECT_TRUE(editableInPlace(project, 6));
+    EXPECT_FALSE(editableInPlace(project, 7)) << "a comment is one line across the table";
+    EXPECT_FALSE(editableInPlace(project, 8));
+}
+
 TEST(QuantityDialog, SpinnerAndLengthMask) {
     struct Step {
         const char* typed;

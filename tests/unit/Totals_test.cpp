@@ -105,6 +105,29 @@ TEST(Totals, FiguresPerUnitTimesQuantityOverTheRowsThatHaveThem) {
     }
 }
 
+TEST(Totals, RowFiguresPerUnitAndForTheRowsQuantity) {
+    const store::CatalogStore store = catalog();
+    ProjectLists project;
+    project.append(productRow("PLN-50.50", "Лоток", "12", "М", "1"));
+    project.append(productRow("NEW-1", "Новинка", "2", "Шт", "3"));
+    project.append(productRow("ZARN", "Анкер", "много", "Шт", "2"));
+    project.append(commentRow(text::w("Этаж 2")));
+
+    const auto tray = rowFigures(project, store, 0);
+    ASSERT_TRUE(tray);
+    EXPECT_DOUBLE_EQ(*tray->unitPrice, 195.40);
+    EXPECT_DOUBLE_EQ(*tray->price(), 195.40 * 12);
+    EXPECT_DOUBLE_EQ(*tray->mass(), 1.3 * 12);
+    const auto unknown = rowFigures(project, store, 1);
+    ASSERT_TRUE(unknown);
+    EXPECT_FALSE(unknown->unitPrice || unknown->price() || unknown->mass()) << "no figure, no guess";
+    const auto noQuantity = rowFigures(project, store, 2);
+    ASSERT_TRUE(noQuantity);
+    EXPECT_DOUBLE_EQ(*noQuantity->unitPrice, 14.20) << "the unit price does not need the quantity";
+    EXPECT_FALSE(noQuantity->price());
+    EXPECT_FALSE(rowFigures(project, store, 3)) << "a comment row has no figures";
+}
+
 TEST(Totals, TheTooltipCountsInRussianAndNamesOnlyTheFirstRows) {
     const store::CatalogStore store = catalog();
     struct Case {

@@ -10,8 +10,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -375,6 +377,13 @@ void ScriptRunner::menu(const std::string& name, const std::string& item) {
         QAction* action = findMenuBarItem(bar, q(item));
         if (!action) fail("no menu item \"" + item + "\" in " + name);
         if (!action->isEnabled()) return notClickable(name);
+        if (QMenu* opened = action->menu()) {
+            // A menu rather than an item: it opens under its title and stays open, as after a click on it.
+            const QRect title = bar->actionGeometry(action);
+            opened->popup(bar->mapToGlobal(title.bottomLeft()));
+            QApplication::processEvents();
+            return;
+        }
         action->trigger();
         return;
     }
@@ -425,7 +434,15 @@ QWidget* ScriptRunner::activeWindow() const {
 }
 
 void ScriptRunner::shot(const std::string& file) {
-    if (!activeWindow()->grab().save(q(file), "PNG")) fail("cannot write " + file);
+    QWidget* window = activeWindow();
+    QPixmap picture = window->grab();
+    // An open menu is a window of its own, drawn over the window as the user sees it.
+    QPainter painter(&picture);
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* open = qobject_cast<QMenu*>(top); open && open->isVisible())
+            painter.drawPixmap(window->mapFromGlobal(open->pos()), open->grab());
+    painter.end();
+    if (!picture.save(q(file), "PNG")) fail("cannot write " + file);
 }
 
 void ScriptRunner::resizeWindow(const std::string& width, const std::string& height) {

@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <functional>
 
+#include "app/ui/Views.h"
 #include "text/Cp1251.h"
 
 namespace brenvoll::drive {
@@ -47,6 +48,12 @@ void walk(const QAbstractItemModel* model, const QModelIndex& parent, int depth,
         }
         if (model->hasChildren(index)) walk(model, index, depth + 1, visit, stop);
     }
+}
+
+// A row's text: the line it stands for where its columns show it in parts, else what it shows.
+QString rowText(const QModelIndex& index) {
+    const QVariant line = index.data(ui::kDisplayLineRole);
+    return line.isValid() ? line.toString() : index.data(Qt::DisplayRole).toString();
 }
 
 }  // namespace
@@ -104,8 +111,8 @@ std::vector<std::string> dumpWidget(const std::string& name, QWidget* widget,
         walk(
             view->model(), view->rootIndex(), 0,
             [&](const QModelIndex& index, int depth) {
-                lines.push_back(name + "[" + std::to_string(counter++) + "] = " +
-                                std::string(2 * depth, ' ') + u(index.data(Qt::DisplayRole).toString()));
+                lines.push_back(name + "[" + std::to_string(counter++) +
+                                "] = " + std::string(2 * depth, ' ') + u(rowText(index)));
                 return true;
             },
             stop);

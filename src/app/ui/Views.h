@@ -21,6 +21,10 @@ class NoPickOnFocus : public View {
     }
 };
 
+// The text a row of a list stands for when the list shows it in columns: what the list holds, and what the
+// driver's dump prints.
+inline constexpr int kDisplayLineRole = Qt::UserRole + 1;
+
 // The chosen row stays highlighted as when the view has the focus, also while the focus is elsewhere.
 void keepHighlightWithoutFocus(QAbstractItemView* view);
 

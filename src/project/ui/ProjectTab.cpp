@@ -3,10 +3,11 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
+#include <QTableView>
 #include <QVBoxLayout>
 
 #include "app/ui/Fonts.h"
@@ -22,11 +23,13 @@
 #include "excel/ui/SpreadsheetAction.h"
 #include "project/OpenProjectFile.h"
 #include "project/ProjectArchive.h"
+#include "project/RowEditing.h"
 #include "project/SaveUnderName.h"
 #include "project/Summing.h"
 #include "project/Totals.h"
 #include "project/UnsavedChanges.h"
-#include "project/ui/ProjectListModel.h"
+#include "project/ui/ProjectCellDelegate.h"
+#include "project/ui/ProjectTableModel.h"
 #include "project/ui/TSpecMesForm.h"
 
 namespace brenvoll::ui {
@@ -77,17 +80,7 @@ ProjectTab::ProjectTab(AppContext& context, QWidget* sheet)
     heading->addStretch(1);
     right->addLayout(heading);
 
-    TVWirt = new NoPickOnFocus<QListView>(this);
-    TVWirt->setObjectName("TVWirt");
-    TVWirt->setFont(pixelFont("Courier New", 12, QFont::TypeWriter));
-    TVWirt->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TVWirt->setSelectionMode(QAbstractItemView::SingleSelection);
-    TVWirt->setUniformItemSizes(true);
-    TVWirt->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // The current row stays visible while the list has no focus.
-    keepHighlightWithoutFocus(TVWirt);
-    model_ = new ProjectListModel(workspace_.project, this);
-    TVWirt->setModel(model_);
+    buildTable();
     right->addWidget(TVWirt, 1);
     buildListMenu();
 
@@ -101,7 +94,7 @@ ProjectTab::ProjectTab(AppContext& context, QWidget* sheet)
     columns->insertWidget(0, findChild<QGroupBox*>("Pan_Row"));
     panelsSync_ = std::make_unique<ControlSync>(std::vector<QWidget*>{this});
 
-    connect(TVWirt, &QListView::clicked, this, [this](const QModelIndex& index) {
+    connect(TVWirt, &QTableView::clicked, this, [this](const QModelIndex& index) {
         run([&] {
             project::clickRow(workspace_.project, workspace_.editing, static_cast<size_t>(index.row()));
         });
@@ -117,6 +110,61 @@ ProjectTab::ProjectTab(AppContext& context, QWidget* sheet)
     });
     registerNamedState();
     sync();
+}
+
+void ProjectTab::buildTable() {
+    TVWirt = new NoPickOnFocus<QTableView>(this);
+    TVWirt->setObjectName("TVWirt");
+    TVWirt->setSelectionMode(QAbstractItemView::SingleSelection);
+    TVWirt->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TVWirt->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    TVWirt->setWordWrap(false);
+    TVWirt->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The current row stays visible while the table has no focus.
+    keepHighlightWithoutFocus(TVWirt);
+    model_ = new ProjectTableModel(workspace_.project, workspace_.store, this);
+    TVWirt->setModel(model_);
+    TVWirt->setItemDelegate(new ProjectCellDelegate(
+        workspace_.project, *context_.prompter,
+        [this](int row, int column, std::string text) { cellTyped(row, column, std::move(text)); }, TVWirt));
+
+    QHeaderView* rows = TVWirt->verticalHeader();
+    rows->hide();
+    // Rows of one height: a project of many thousand rows scrolls without measuring each.
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(TVWirt->fontMetrics().height() + 6);
+    QHeaderView* columns = TVWirt->horizontalHeader();
+    columns->setHighlightSections(false);
+    const int charWidth = TVWirt->fontMetrics().averageCharWidth();
+    const struct {
+        int column;
+        int characters;
+    } widths[] = {
+        {ProjectTableModel::Code, 16},    {ProjectTableModel::Code1, 9}, {ProjectTableModel::Name, 40},
+        {ProjectTableModel::Quantity, 8}, {ProjectTableModel::Unit, 5},  {ProjectTableModel::UnitPrice, 11},
+        {ProjectTableModel::Sum, 12},     {ProjectTableModel::Mass, 10}, {ProjectTableModel::Note, 20},
+    };
+    for (const auto& w : widths) TVWirt->setColumnWidth(w.column, w.characters * charWidth + 12);
+    // The name takes what the window gives beyond the other columns.
+    columns->setSectionResizeMode(ProjectTableModel::Name, QHeaderView::Stretch);
+}
+
+void ProjectTab::cellTyped(int row, int column, std::string text) {
+    // After the editor has closed: the operation shows the table anew, which would pull the editor away.
+    QMetaObject::invokeMethod(
+        this,
+        [this, row, column, text = std::move(text)] {
+            auto& project = workspace_.project;
+            if (row < 0 || static_cast<size_t>(row) >= project.size()) return;
+            const auto i = static_cast<size_t>(row);
+            run([&] {
+                if (column == ProjectTableModel::Note)
+                    project::changeRowNote(project, i, text);
+                else
+                    project::changeRowQuantity(project, workspace_.store, i, text, *context_.prompter);
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 void ProjectTab::buildProjectGroup(QWidget* parent) {
@@ -312,8 +360,11 @@ void ProjectTab::sync() {
     syncing_ = true;
     const auto& project = workspace_.project;
     model_->refresh();
+    TVWirt->clearSpans();
+    for (int row = 0; row < model_->rowCount(); ++row)
+        if (model_->isComment(row)) TVWirt->setSpan(row, 0, 1, ProjectTableModel::ColumnCount);
     if (project.current() && *project.current() < project.size()) {
-        const QModelIndex index = model_->index(static_cast<int>(*project.current()));
+        const QModelIndex index = model_->index(static_cast<int>(*project.current()), 0);
         TVWirt->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     } else {
         TVWirt->selectionModel()->clear();

@@ -12,13 +12,13 @@
 class QAction;
 class QLabel;
 class QLineEdit;
-class QListView;
+class QTableView;
 class QGroupBox;
 class QPushButton;
 
 namespace brenvoll::ui {
 
-class ProjectListModel;
+class ProjectTableModel;
 
 // The tab's commands that the main window's menu shows as well.
 enum class ProjectCommand { Undo, Redo, DeleteRow, OpenFile, SaveToFile, SaveXlsx, SavePdf, Print, Count };
@@ -57,6 +57,9 @@ class ProjectTab : public QWidget {
     void buildProjectGroup(QWidget* parent);
     void buildRowGroup(QWidget* parent);
     void buildPanels(QWidget* parent);
+    void buildTable();
+    // A quantity or note typed into the table's cell: the same operation as the dialog's or the panel's.
+    void cellTyped(int row, int column, std::string text);
     void registerNamedState();
     // Runs an operation; an error it throws is shown in the error box. The tab shows the new state after.
     void run(const std::function<void()>& operation);
@@ -97,14 +100,14 @@ class ProjectTab : public QWidget {
 
     AppContext& context_;
     app::Workspace& workspace_;
-    ProjectListModel* model_ = nullptr;
+    ProjectTableModel* model_ = nullptr;
     std::unique_ptr<ControlSync> panelsSync_;
 
     QLabel* Label36 = nullptr;
     QLabel* Label_Changed = nullptr;
     std::array<QAction*, static_cast<size_t>(ProjectCommand::Count)> actions_{};
     QPushButton* deleteRowButton_ = nullptr;  // RzToolButton38
-    QListView* TVWirt = nullptr;
+    QTableView* TVWirt = nullptr;
     QLabel* Label_Totals = nullptr;
     QGroupBox* Panel_Input_Koment = nullptr;
     QLineEdit* EdKoment = nullptr;
