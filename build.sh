@@ -2,6 +2,8 @@
 # Sets up a Debian 12 machine, builds Brenvoll, and either starts it on the demo catalog or runs every test.
 #   ./build.sh run     install, build, start the program on the demo catalog
 #   ./build.sh test    install, build, run every test
+#   ./build.sh check   the quick loop on a machine already set up: build, run every test; no package installed
+#                      or built
 #   ./build.sh ci      what CI runs: the layout check, the tests in a build that takes no warning, then the
 #                      tests again under the address and undefined-behaviour sanitizers with a short fuzz run
 #   ./build.sh fuzz [RUNS]  long runs of the fuzz targets, one after another (default 10 000 000 runs each)
@@ -25,8 +27,9 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Warnings fail the build here as they do in CI (WERROR=OFF to build anyway).
 build() {
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR="${WERROR:-OFF}"
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR="${WERROR:-ON}"
     cmake --build build -j2
 }
 
@@ -81,18 +84,21 @@ case "${1:-}" in
         ;;
     test)
         install_packages
+        "$0" check
+        # The Debian package: built, checked by lintian and the validators, unpacked and started once.
+        packaging/check-package.sh build
+        ;;
+    check)
         build
         export QT_QPA_PLATFORM=offscreen
         export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
         chmod 700 "$XDG_RUNTIME_DIR"
         ctest --test-dir build --output-on-failure -j2
-        # The Debian package: built, checked by lintian and the validators, unpacked and started once.
-        packaging/check-package.sh build
         ;;
     ci)
         install_packages
         check_layout
-        WERROR=ON "$0" test
+        "$0" test
         sanitized_build
         export QT_QPA_PLATFORM=offscreen
         export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
@@ -107,7 +113,7 @@ case "${1:-}" in
         fuzz_long "${2:-10000000}"
         ;;
     *)
-        echo "usage: $0 run|test|ci|fuzz [RUNS]" >&2
+        echo "usage: $0 run|test|check|ci|fuzz [RUNS]" >&2
         exit 2
         ;;
 esac

@@ -5,11 +5,11 @@
 
 #include "CatalogBuilder.h"
 #include "TempFolder.h"
-#include "excel/ExportRows.h"
-#include "excel/XlsxFile.h"
-#include "project/ProjectLists.h"
-#include "project/Totals.h"
-#include "text/Cp1251.h"
+#include "core/excel/ExportRows.h"
+#include "core/excel/XlsxFile.h"
+#include "core/project/ProjectLists.h"
+#include "core/project/Totals.h"
+#include "core/text/Cp1251.h"
 
 using namespace brenvoll;
 

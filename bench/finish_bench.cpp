@@ -4,11 +4,11 @@
 #include <string>
 
 #include "QuietPorts.h"
-#include "ports/Ports.h"
-#include "project/ProjectLists.h"
-#include "store/CatalogStore.h"
-#include "text/Cp1251.h"
-#include "wizard/RouteWizard.h"
+#include "core/ports/Ports.h"
+#include "core/project/ProjectLists.h"
+#include "core/store/CatalogStore.h"
+#include "core/text/Cp1251.h"
+#include "core/wizard/RouteWizard.h"
 
 using namespace brenvoll;
 using namespace brenvoll::wizard;

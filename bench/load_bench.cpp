@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "SyntheticCatalog.h"
-#include "app/LoadCatalog.h"
+#include "core/app/LoadCatalog.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;

@@ -8,15 +8,15 @@
 
 #include "QuietPorts.h"
 #include "TempFolder.h"
-#include "ports/Ports.h"
-#include "project/AddFromCard.h"
-#include "project/ProjectArchive.h"
-#include "project/ProjectFiles.h"
-#include "project/ProjectLists.h"
-#include "project/Summing.h"
-#include "store/CatalogStore.h"
-#include "text/Cp1251.h"
-#include "text/Fields.h"
+#include "core/ports/Ports.h"
+#include "core/project/AddFromCard.h"
+#include "core/project/ProjectArchive.h"
+#include "core/project/ProjectFiles.h"
+#include "core/project/ProjectLists.h"
+#include "core/project/Summing.h"
+#include "core/store/CatalogStore.h"
+#include "core/text/Cp1251.h"
+#include "core/text/Fields.h"
 
 using namespace brenvoll;
 using namespace brenvoll::project;

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "browser/RtfReader.h"
-#include "text/Cp1251.h"
+#include "core/browser/RtfReader.h"
+#include "core/text/Cp1251.h"
 
 namespace {
 

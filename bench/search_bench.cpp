@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "browser/CatalogBrowser.h"
-#include "search/KeywordSearch.h"
-#include "store/CatalogStore.h"
-#include "text/Cp1251.h"
+#include "core/browser/CatalogBrowser.h"
+#include "core/search/KeywordSearch.h"
+#include "core/store/CatalogStore.h"
+#include "core/text/Cp1251.h"
 
 namespace {
 

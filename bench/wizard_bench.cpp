@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "QuietPorts.h"
-#include "ports/Ports.h"
-#include "store/CatalogStore.h"
-#include "text/Cp1251.h"
-#include "text/Fields.h"
-#include "wizard/Lines.h"
-#include "wizard/RouteWizard.h"
+#include "core/ports/Ports.h"
+#include "core/store/CatalogStore.h"
+#include "core/text/Cp1251.h"
+#include "core/text/Fields.h"
+#include "core/wizard/Lines.h"
+#include "core/wizard/RouteWizard.h"
 
 using namespace brenvoll;
 using namespace brenvoll::wizard;

@@ -94,7 +94,7 @@ cpp_string("${spec_sheet_name}" spec_sheet_name)
 set(SPEC_LAYOUT_SOURCE ${CMAKE_BINARY_DIR}/generated/excel/SpecLayout.cpp)
 file(CONFIGURE OUTPUT ${SPEC_LAYOUT_SOURCE} @ONLY CONTENT [[
 // Generated at configure time from data/catalog/workbooks/src/Spec.fods by cmake/SpecLayout.cmake.
-#include "excel/SheetLayout.h"
+#include "core/excel/SheetLayout.h"
 
 namespace brenvoll::excel {
 

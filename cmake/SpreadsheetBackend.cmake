@@ -85,7 +85,7 @@ target_link_options(brenvoll_uno_sdk INTERFACE
   -Wl,-rpath-link,${LO_PROGRAM_DIR} -Wl,-rpath,${LO_PROGRAM_DIR})
 add_dependencies(brenvoll_uno_sdk brenvoll_uno_headers)
 
-set(LO_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/../src/excel/lo)
+set(LO_SOURCE_DIR ${CMAKE_CURRENT_LIST_DIR}/../src/gui/excel/lo)
 add_library(brenvoll_lo STATIC
   ${LO_SOURCE_DIR}/CalcSpreadsheet.cpp ${LO_SOURCE_DIR}/OfficeConnection.cpp ${LO_SOURCE_DIR}/OfficeProcess.cpp)
 target_link_libraries(brenvoll_lo PUBLIC brenvoll_core PRIVATE brenvoll_uno_sdk)

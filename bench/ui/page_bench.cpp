@@ -12,8 +12,8 @@
 #include <string>
 
 #include "TempFolder.h"
-#include "browser/ui/PageViewLoader.h"
-#include "store/CatalogStore.h"
+#include "core/store/CatalogStore.h"
+#include "gui/browser/PageViewLoader.h"
 
 namespace {
 using namespace brenvoll;

@@ -13,10 +13,10 @@
 #include "ProjectRows.h"
 #include "TempFolder.h"
 #include "XlsxReader.h"
-#include "project/ProjectArchive.h"
-#include "project/ProjectFiles.h"
-#include "project/ProjectLists.h"
-#include "text/Cp1251.h"
+#include "core/project/ProjectArchive.h"
+#include "core/project/ProjectFiles.h"
+#include "core/project/ProjectLists.h"
+#include "core/text/Cp1251.h"
 
 namespace brenvoll {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "TempFolder.h"
-#include "excel/XlsxFile.h"
-#include "text/Cp1251.h"
+#include "core/excel/XlsxFile.h"
+#include "core/text/Cp1251.h"
 
 namespace brenvoll::excel {
 namespace {

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ports/Ports.h"
+#include "core/ports/Ports.h"
 
 namespace brenvoll::fuzz {
 

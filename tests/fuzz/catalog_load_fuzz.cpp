@@ -4,12 +4,12 @@
 #include <cstdlib>
 
 #include "FuzzSupport.h"
-#include "app/LoadCatalog.h"
-#include "browser/CatalogBrowser.h"
-#include "browser/RtfReader.h"
-#include "check/CatalogCheck.h"
-#include "search/KeywordSearch.h"
-#include "text/Errors.h"
+#include "core/app/LoadCatalog.h"
+#include "core/browser/CatalogBrowser.h"
+#include "core/browser/RtfReader.h"
+#include "core/check/CatalogCheck.h"
+#include "core/search/KeywordSearch.h"
+#include "core/text/Errors.h"
 
 using namespace brenvoll;
 namespace fs = std::filesystem;

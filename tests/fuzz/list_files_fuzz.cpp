@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "FuzzSupport.h"
-#include "project/NameListFile.h"
-#include "text/Cp1251.h"
-#include "text/ListFile.h"
+#include "core/project/NameListFile.h"
+#include "core/text/Cp1251.h"
+#include "core/text/ListFile.h"
 
 using namespace brenvoll;
 

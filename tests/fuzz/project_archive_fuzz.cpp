@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "FuzzSupport.h"
-#include "project/ProjectArchive.h"
-#include "text/Errors.h"
+#include "core/project/ProjectArchive.h"
+#include "core/text/Errors.h"
 
 using namespace brenvoll;
 

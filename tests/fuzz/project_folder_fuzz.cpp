@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "FuzzSupport.h"
-#include "project/ProjectFiles.h"
-#include "text/Errors.h"
+#include "core/project/ProjectFiles.h"
+#include "core/text/Errors.h"
 
 using namespace brenvoll;
 namespace fs = std::filesystem;

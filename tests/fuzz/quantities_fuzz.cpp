@@ -7,13 +7,13 @@
 
 #include "CatalogBuilder.h"
 #include "FuzzSupport.h"
-#include "project/Summing.h"
-#include "text/Decimal.h"
-#include "text/Errors.h"
-#include "text/Fields.h"
-#include "text/ListFile.h"
-#include "text/Quantity.h"
-#include "wizard/Lines.h"
+#include "core/project/Summing.h"
+#include "core/text/Decimal.h"
+#include "core/text/Errors.h"
+#include "core/text/Fields.h"
+#include "core/text/ListFile.h"
+#include "core/text/Quantity.h"
+#include "core/wizard/Lines.h"
 
 using namespace brenvoll;
 

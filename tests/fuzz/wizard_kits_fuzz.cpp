@@ -7,12 +7,12 @@
 #include "CatalogBuilder.h"
 #include "FilePictureProbe.h"
 #include "FuzzSupport.h"
-#include "project/ProjectLists.h"
-#include "text/Cp1251.h"
-#include "text/Errors.h"
-#include "text/ListFile.h"
-#include "wizard/Lines.h"
-#include "wizard/RouteWizard.h"
+#include "core/project/ProjectLists.h"
+#include "core/text/Cp1251.h"
+#include "core/text/Errors.h"
+#include "core/text/ListFile.h"
+#include "core/wizard/Lines.h"
+#include "core/wizard/RouteWizard.h"
 
 using namespace brenvoll;
 namespace fs = std::filesystem;

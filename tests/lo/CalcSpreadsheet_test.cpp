@@ -26,11 +26,11 @@
 #include <fstream>
 #include <thread>
 
-#include "excel/Export.h"
-#include "excel/lo/CalcSpreadsheet.h"
-#include "excel/lo/CalcTestSupport.h"
-#include "excel/lo/UnoText.h"
-#include "text/Cp1251.h"
+#include "core/excel/Export.h"
+#include "core/text/Cp1251.h"
+#include "gui/excel/lo/CalcSpreadsheet.h"
+#include "gui/excel/lo/CalcTestSupport.h"
+#include "gui/excel/lo/UnoText.h"
 
 namespace brenvoll::excel {
 namespace {

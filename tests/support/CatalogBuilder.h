@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "store/CatalogStore.h"
-#include "text/Cp1251.h"
-#include "text/Fields.h"
+#include "core/store/CatalogStore.h"
+#include "core/text/Cp1251.h"
+#include "core/text/Fields.h"
 
 namespace brenvoll::testing {
 

@@ -3,7 +3,7 @@
 // not empty.
 #include <filesystem>
 
-#include "ports/Ports.h"
+#include "core/ports/Ports.h"
 
 namespace brenvoll::testing {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "project/ProjectLists.h"
-#include "text/Cp1251.h"
+#include "core/project/ProjectLists.h"
+#include "core/text/Cp1251.h"
 
 namespace brenvoll::testing {
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "FilePictureProbe.h"
-#include "ports/Ports.h"
-#include "text/Cp1251.h"
+#include "core/ports/Ports.h"
+#include "core/text/Cp1251.h"
 
 namespace brenvoll::testing {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Ports for benchmarks: nothing is shown, every question gets the same answer, every picture shows.
-#include "ports/Ports.h"
+#include "core/ports/Ports.h"
 
 namespace brenvoll::testing {
 

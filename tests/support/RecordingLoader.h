@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "browser/PageLoader.h"
-#include "store/CatalogStore.h"
-#include "text/Cp1251.h"
-#include "text/Errors.h"
+#include "core/browser/PageLoader.h"
+#include "core/store/CatalogStore.h"
+#include "core/text/Cp1251.h"
+#include "core/text/Errors.h"
 
 namespace brenvoll::testing {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/Quantity.h"
+#include "core/text/Quantity.h"
 
 namespace brenvoll::testing {
 

@@ -1,6 +1,6 @@
 // Large pages: a page too large to show whole ends with a note, text without a blank is broken into lines,
 // and the text window gets the same lines. How long they take to show: bench/ui/page_bench.
-#include "browser/ui/PageViewLoader.h"
+#include "gui/browser/PageViewLoader.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <fstream>
 
 #include "TempFolder.h"
-#include "browser/PageLimits.h"
-#include "store/CatalogStore.h"
+#include "core/browser/PageLimits.h"
+#include "core/store/CatalogStore.h"
 
 namespace brenvoll::ui {
 namespace {

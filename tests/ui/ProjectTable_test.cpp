@@ -10,10 +10,10 @@
 #include "CatalogBuilder.h"
 #include "ProjectRows.h"
 #include "Prompters.h"
-#include "app/ui/Qt1251.h"
-#include "app/ui/Views.h"
-#include "project/ui/ProjectCellDelegate.h"
-#include "project/ui/ProjectTableModel.h"
+#include "gui/common/Qt1251.h"
+#include "gui/common/Views.h"
+#include "gui/project/ProjectCellDelegate.h"
+#include "gui/project/ProjectTableModel.h"
 
 namespace brenvoll::ui {
 namespace {

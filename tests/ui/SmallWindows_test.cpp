@@ -10,10 +10,10 @@
 #include <QTranslator>
 #include <QWindow>
 
-#include "app/ui/AboutDialog.h"
-#include "app/ui/HelpDialog.h"
-#include "app/ui/StartUp.h"
-#include "app/ui/TForm1.h"
+#include "gui/main/AboutDialog.h"
+#include "gui/main/HelpDialog.h"
+#include "gui/main/StartUp.h"
+#include "gui/main/TForm1.h"
 
 namespace brenvoll::ui {
 namespace {

@@ -1,9 +1,9 @@
 // The text of the window "О программе".
-#include "app/About.h"
+#include "core/app/About.h"
 
 #include <gtest/gtest.h>
 
-#include "text/Cp1251.h"
+#include "core/text/Cp1251.h"
 
 namespace {
 using brenvoll::app::aboutText;

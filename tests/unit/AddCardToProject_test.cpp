@@ -3,8 +3,8 @@
 #include "CatalogBuilder.h"
 #include "Prompters.h"
 #include "RecordingLoader.h"
-#include "app/AddCardToProject.h"
-#include "text/Errors.h"
+#include "core/app/AddCardToProject.h"
+#include "core/text/Errors.h"
 
 namespace brenvoll::app {
 namespace {

@@ -3,8 +3,8 @@
 #include <fstream>
 
 #include "TempFolder.h"
-#include "app/AppFolder.h"
-#include "text/Errors.h"
+#include "core/app/AppFolder.h"
+#include "core/text/Errors.h"
 
 using namespace brenvoll;
 namespace fs = std::filesystem;

@@ -4,7 +4,7 @@
 
 #include "CatalogBuilder.h"
 #include "RecordingLoader.h"
-#include "browser/CatalogBrowser.h"
+#include "core/browser/CatalogBrowser.h"
 
 namespace brenvoll::browser {
 namespace {

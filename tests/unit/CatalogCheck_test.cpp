@@ -1,4 +1,4 @@
-#include "check/CatalogCheck.h"
+#include "core/check/CatalogCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@
 #include <map>
 
 #include "TempFolder.h"
-#include "check/CheckCommand.h"
-#include "text/Cp1251.h"
-#include "text/Fields.h"
+#include "core/check/CheckCommand.h"
+#include "core/text/Cp1251.h"
+#include "core/text/Fields.h"
 
 namespace {
 namespace fs = std::filesystem;

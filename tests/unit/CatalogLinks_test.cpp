@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "TempFolder.h"
-#include "store/CatalogStore.h"
-#include "text/Errors.h"
+#include "core/store/CatalogStore.h"
+#include "core/text/Errors.h"
 
 namespace brenvoll::store {
 namespace {

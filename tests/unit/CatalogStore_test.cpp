@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "TempFolder.h"
-#include "store/CatalogStore.h"
-#include "text/Cp1251.h"
-#include "text/Errors.h"
+#include "core/store/CatalogStore.h"
+#include "core/text/Cp1251.h"
+#include "core/text/Errors.h"
 
 using namespace brenvoll;
 using store::CatalogStore;

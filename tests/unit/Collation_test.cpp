@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "search/Pickers.h"
-#include "text/Collation.h"
-#include "text/Cp1251.h"
+#include "core/search/Pickers.h"
+#include "core/text/Collation.h"
+#include "core/text/Cp1251.h"
 
 using namespace brenvoll;
 using text::collationKey;

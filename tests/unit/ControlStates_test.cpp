@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "controls/ControlStates.h"
+#include "core/controls/ControlStates.h"
 
 namespace brenvoll::controls {
 namespace {

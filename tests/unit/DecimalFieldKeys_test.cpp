@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "TypedKeys.h"
-#include "browser/ProductCard.h"
-#include "project/SpecMesDialog.h"
-#include "text/Quantity.h"
+#include "core/browser/ProductCard.h"
+#include "core/project/SpecMesDialog.h"
+#include "core/text/Quantity.h"
 
 namespace brenvoll {
 namespace {

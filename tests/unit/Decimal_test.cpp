@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "text/Cp1251.h"
-#include "text/Decimal.h"
-#include "text/Errors.h"
+#include "core/text/Cp1251.h"
+#include "core/text/Decimal.h"
+#include "core/text/Errors.h"
 
 namespace brenvoll::text {
 namespace {

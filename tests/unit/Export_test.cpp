@@ -7,13 +7,13 @@
 
 #include "ProjectRows.h"
 #include "TempFolder.h"
-#include "excel/CellBlocks.h"
-#include "excel/Export.h"
-#include "excel/ExportRows.h"
-#include "excel/SpreadsheetRecorder.h"
-#include "excel/TypedInput.h"
-#include "project/ProjectLists.h"
-#include "text/Cp1251.h"
+#include "core/excel/CellBlocks.h"
+#include "core/excel/Export.h"
+#include "core/excel/ExportRows.h"
+#include "core/excel/SpreadsheetRecorder.h"
+#include "core/excel/TypedInput.h"
+#include "core/project/ProjectLists.h"
+#include "core/text/Cp1251.h"
 
 namespace brenvoll::excel {
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "store/ListLines.h"
-#include "text/Errors.h"
-#include "text/ListFile.h"
+#include "core/store/ListLines.h"
+#include "core/text/Errors.h"
+#include "core/text/ListFile.h"
 
 namespace brenvoll::store {
 namespace {

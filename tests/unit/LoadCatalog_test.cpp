@@ -4,9 +4,9 @@
 #include <fstream>
 
 #include "TempFolder.h"
-#include "app/LoadCatalog.h"
-#include "text/Cp1251.h"
-#include "text/Errors.h"
+#include "core/app/LoadCatalog.h"
+#include "core/text/Cp1251.h"
+#include "core/text/Errors.h"
 
 using namespace brenvoll;
 using store::List;

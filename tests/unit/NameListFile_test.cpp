@@ -1,8 +1,8 @@
-#include "project/NameListFile.h"
+#include "core/project/NameListFile.h"
 
 #include <gtest/gtest.h>
 
-#include "text/ListFile.h"
+#include "core/text/ListFile.h"
 
 namespace brenvoll::project {
 namespace {

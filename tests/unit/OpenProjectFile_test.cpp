@@ -8,11 +8,11 @@
 #include "ProjectRows.h"
 #include "Prompters.h"
 #include "TempFolder.h"
-#include "project/OpenProjectFile.h"
-#include "project/ProjectArchive.h"
-#include "store/HostFiles.h"
-#include "text/Cp1251.h"
-#include "text/Errors.h"
+#include "core/project/OpenProjectFile.h"
+#include "core/project/ProjectArchive.h"
+#include "core/store/HostFiles.h"
+#include "core/text/Cp1251.h"
+#include "core/text/Errors.h"
 
 namespace brenvoll::project {
 namespace {

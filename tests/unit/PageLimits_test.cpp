@@ -1,11 +1,11 @@
-#include "browser/PageLimits.h"
+#include "core/browser/PageLimits.h"
 
 #include <gtest/gtest.h>
 
 #include <variant>
 
-#include "browser/RtfReader.h"
-#include "text/Cp1251.h"
+#include "core/browser/RtfReader.h"
+#include "core/text/Cp1251.h"
 
 namespace brenvoll::browser {
 namespace {

@@ -11,11 +11,11 @@
 
 #include "ProjectRows.h"
 #include "TempFolder.h"
-#include "project/ProjectArchive.h"
-#include "project/ProjectFiles.h"
-#include "store/HostFiles.h"
-#include "text/Cp1251.h"
-#include "text/Errors.h"
+#include "core/project/ProjectArchive.h"
+#include "core/project/ProjectFiles.h"
+#include "core/store/HostFiles.h"
+#include "core/text/Cp1251.h"
+#include "core/text/Errors.h"
 
 namespace brenvoll::project {
 namespace {

@@ -10,9 +10,9 @@
 #include "ProjectRows.h"
 #include "Prompters.h"
 #include "TempFolder.h"
-#include "project/ProjectFiles.h"
-#include "store/HostFiles.h"
-#include "text/Errors.h"
+#include "core/project/ProjectFiles.h"
+#include "core/store/HostFiles.h"
+#include "core/text/Errors.h"
 
 namespace brenvoll::project {
 namespace {

@@ -5,11 +5,11 @@
 #include <functional>
 
 #include "ProjectRows.h"
-#include "project/ProjectFiles.h"
-#include "project/ProjectHistory.h"
-#include "project/ProjectLists.h"
-#include "project/RowEditing.h"
-#include "text/Cp1251.h"
+#include "core/project/ProjectFiles.h"
+#include "core/project/ProjectHistory.h"
+#include "core/project/ProjectLists.h"
+#include "core/project/RowEditing.h"
+#include "core/text/Cp1251.h"
 
 namespace brenvoll::project {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "CatalogBuilder.h"
 #include "ProjectRows.h"
-#include "project/ProjectLists.h"
-#include "text/Errors.h"
+#include "core/project/ProjectLists.h"
+#include "core/text/Errors.h"
 
 namespace brenvoll::project {
 namespace {

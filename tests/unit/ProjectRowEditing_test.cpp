@@ -3,8 +3,8 @@
 #include "CatalogBuilder.h"
 #include "ProjectRows.h"
 #include "Prompters.h"
-#include "project/RowEditing.h"
-#include "text/Errors.h"
+#include "core/project/RowEditing.h"
+#include "core/text/Errors.h"
 
 namespace brenvoll::project {
 namespace {

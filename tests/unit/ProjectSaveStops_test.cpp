@@ -10,8 +10,8 @@
 
 #include "ProjectRows.h"
 #include "TempFolder.h"
-#include "project/ProjectFiles.h"
-#include "store/HostFiles.h"
+#include "core/project/ProjectFiles.h"
+#include "core/store/HostFiles.h"
 
 namespace brenvoll::project {
 namespace {

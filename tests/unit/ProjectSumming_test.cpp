@@ -2,8 +2,8 @@
 
 #include "CatalogBuilder.h"
 #include "ProjectRows.h"
-#include "project/Summing.h"
-#include "text/Errors.h"
+#include "core/project/Summing.h"
+#include "core/text/Errors.h"
 
 namespace brenvoll::project {
 namespace {

@@ -1,8 +1,8 @@
-#include "project/RecentProjects.h"
+#include "core/project/RecentProjects.h"
 
 #include <gtest/gtest.h>
 
-#include "text/Cp1251.h"
+#include "core/text/Cp1251.h"
 
 using brenvoll::project::RecentProjects;
 using brenvoll::text::w;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "browser/RtfReader.h"
-#include "text/Cp1251.h"
+#include "core/browser/RtfReader.h"
+#include "core/text/Cp1251.h"
 
 using namespace brenvoll::browser;
 using brenvoll::text::w;

@@ -9,9 +9,9 @@
 
 #include "Prompters.h"
 #include "TempFolder.h"
-#include "excel/Export.h"
-#include "excel/SaveAsFile.h"
-#include "text/Cp1251.h"
+#include "core/excel/Export.h"
+#include "core/excel/SaveAsFile.h"
+#include "core/text/Cp1251.h"
 
 namespace brenvoll::excel {
 namespace {

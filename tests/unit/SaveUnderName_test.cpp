@@ -1,4 +1,4 @@
-#include "project/SaveUnderName.h"
+#include "core/project/SaveUnderName.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "ProjectRows.h"
 #include "Prompters.h"
 #include "TempFolder.h"
-#include "store/HostFiles.h"
+#include "core/store/HostFiles.h"
 
 namespace brenvoll::project {
 namespace {

@@ -3,9 +3,9 @@
 #include "CatalogBuilder.h"
 #include "Prompters.h"
 #include "RecordingLoader.h"
-#include "browser/CatalogBrowser.h"
-#include "search/KeywordSearch.h"
-#include "text/Fields.h"
+#include "core/browser/CatalogBrowser.h"
+#include "core/search/KeywordSearch.h"
+#include "core/text/Fields.h"
 
 namespace brenvoll::search {
 namespace {

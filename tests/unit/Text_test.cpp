@@ -3,11 +3,11 @@
 #include <cmath>
 #include <limits>
 
-#include "text/Cp1251.h"
-#include "text/Errors.h"
-#include "text/Fields.h"
-#include "text/ListFile.h"
-#include "text/Quantity.h"
+#include "core/text/Cp1251.h"
+#include "core/text/Errors.h"
+#include "core/text/Fields.h"
+#include "core/text/ListFile.h"
+#include "core/text/Quantity.h"
 
 using namespace brenvoll;
 using namespace brenvoll::text;

@@ -5,9 +5,9 @@
 
 #include "CatalogBuilder.h"
 #include "ProjectRows.h"
-#include "project/ProjectLists.h"
-#include "project/Totals.h"
-#include "text/Cp1251.h"
+#include "core/project/ProjectLists.h"
+#include "core/project/Totals.h"
+#include "core/text/Cp1251.h"
 
 namespace brenvoll::project {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "ProjectRows.h"
 #include "Prompters.h"
-#include "project/UnsavedChanges.h"
-#include "text/Cp1251.h"
+#include "core/project/UnsavedChanges.h"
+#include "core/text/Cp1251.h"
 
 namespace brenvoll::project {
 namespace {

@@ -1,8 +1,8 @@
 // The route wizard's finish: the dialog's answers, the seven groups merged into the project in their fixed
 // order, and the reset to an empty step 1.
 #include "WizardStepThreeFixture_test.h"
-#include "project/ProjectLists.h"
-#include "text/Errors.h"
+#include "core/project/ProjectLists.h"
+#include "core/text/Errors.h"
 
 namespace brenvoll::wizard {
 namespace {

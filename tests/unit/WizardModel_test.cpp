@@ -1,11 +1,11 @@
 // The wizard's shared text forms and the step-2 merge rule.
 #include <gtest/gtest.h>
 
-#include "text/Cp1251.h"
-#include "text/Errors.h"
-#include "text/Fields.h"
-#include "wizard/Lines.h"
-#include "wizard/WizardGroup.h"
+#include "core/text/Cp1251.h"
+#include "core/text/Errors.h"
+#include "core/text/Fields.h"
+#include "core/wizard/Lines.h"
+#include "core/wizard/WizardGroup.h"
 
 namespace brenvoll::wizard {
 namespace {

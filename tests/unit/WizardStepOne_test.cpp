@@ -1,7 +1,7 @@
 // Step 1 of the route wizard: tray type, tray, cover, route length, connector, cancel.
 #include "TypedKeys.h"
 #include "WizardFixture_test.h"
-#include "text/Errors.h"
+#include "core/text/Errors.h"
 
 namespace brenvoll::wizard {
 namespace {

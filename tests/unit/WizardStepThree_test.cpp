@@ -1,7 +1,7 @@
 // Step 3 of the route wizard: spacing and hanger count, the chain of hanger choices, the hanger kit in
 // pieces, bars and rolls, the fixings, and the step's two cancels.
 #include "WizardStepThreeFixture_test.h"
-#include "text/Errors.h"
+#include "core/text/Errors.h"
 
 namespace brenvoll::wizard {
 namespace {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "WizardFixture_test.h"
-#include "text/Errors.h"
+#include "core/text/Errors.h"
 
 namespace brenvoll::wizard {
 namespace {

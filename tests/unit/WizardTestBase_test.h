@@ -12,10 +12,10 @@
 #include "CatalogBuilder.h"
 #include "Prompters.h"
 #include "TempFolder.h"
-#include "text/Cp1251.h"
-#include "text/Fields.h"
-#include "wizard/Lines.h"
-#include "wizard/RouteWizard.h"
+#include "core/text/Cp1251.h"
+#include "core/text/Fields.h"
+#include "core/wizard/Lines.h"
+#include "core/wizard/RouteWizard.h"
 
 namespace brenvoll::wizard {
 

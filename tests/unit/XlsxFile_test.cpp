@@ -7,11 +7,11 @@
 
 #include "TempFolder.h"
 #include "XlsxReader.h"
-#include "excel/ReplaceFile.h"
-#include "excel/SheetLayout.h"
-#include "excel/XlsxFile.h"
-#include "text/Cp1251.h"
-#include "text/Errors.h"
+#include "core/excel/ReplaceFile.h"
+#include "core/excel/SheetLayout.h"
+#include "core/excel/XlsxFile.h"
+#include "core/text/Cp1251.h"
+#include "core/text/Errors.h"
 
 namespace brenvoll::excel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "text/Cp1251.h"
+#include "core/text/Cp1251.h"
 
 namespace brenvoll::drive {
 

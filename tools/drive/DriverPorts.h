@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "ports/FileChooser.h"
-#include "ports/Ports.h"
+#include "core/ports/FileChooser.h"
+#include "core/ports/Ports.h"
 
 namespace brenvoll::drive {
 

@@ -28,10 +28,10 @@
 
 #include "MenuBar.h"
 #include "WidgetDump.h"
-#include "app/ui/StartUp.h"
-#include "app/ui/TForm1.h"
-#include "app/ui/TMainForm.h"
-#include "text/Cp1251.h"
+#include "core/text/Cp1251.h"
+#include "gui/main/StartUp.h"
+#include "gui/main/TForm1.h"
+#include "gui/main/TMainForm.h"
 
 namespace brenvoll::drive {
 

@@ -14,8 +14,8 @@
 #include <QTextEdit>
 #include <functional>
 
-#include "app/ui/Views.h"
-#include "text/Cp1251.h"
+#include "core/text/Cp1251.h"
+#include "gui/common/Views.h"
 
 namespace brenvoll::drive {
 

@@ -11,9 +11,9 @@
 
 #include "DriverPorts.h"
 #include "ScriptRunner.h"
-#include "app/ui/StartUp.h"
-#include "excel/SpreadsheetRecorder.h"
-#include "excel/ui/SpreadsheetFactory.h"
+#include "core/excel/SpreadsheetRecorder.h"
+#include "gui/excel/SpreadsheetFactory.h"
+#include "gui/main/StartUp.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "excel/Export.h"
-#include "excel/lo/CalcSpreadsheet.h"
-#include "excel/lo/CalcTestSupport.h"
-#include "text/Cp1251.h"
+#include "core/excel/Export.h"
+#include "core/text/Cp1251.h"
+#include "gui/excel/lo/CalcSpreadsheet.h"
+#include "gui/excel/lo/CalcTestSupport.h"
 
 namespace fs = std::filesystem;
 using namespace brenvoll;

@@ -6,14 +6,14 @@
 #include <filesystem>
 #include <string>
 
-#include "excel/ExportRows.h"
-#include "excel/XlsxFile.h"
-#include "excel/ui/ProjectPrint.h"
-#include "project/ProjectArchive.h"
-#include "project/ProjectFiles.h"
-#include "project/ProjectLists.h"
-#include "text/Cp1251.h"
-#include "text/Errors.h"
+#include "core/excel/ExportRows.h"
+#include "core/excel/XlsxFile.h"
+#include "core/project/ProjectArchive.h"
+#include "core/project/ProjectFiles.h"
+#include "core/project/ProjectLists.h"
+#include "core/text/Cp1251.h"
+#include "core/text/Errors.h"
+#include "gui/excel/ProjectPrint.h"
 
 namespace fs = std::filesystem;
 using namespace brenvoll;

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "TempFolder.h"
-#include "excel/ExportRows.h"
-#include "excel/ui/ProjectPrint.h"
-#include "text/Cp1251.h"
+#include "core/excel/ExportRows.h"
+#include "core/text/Cp1251.h"
+#include "gui/excel/ProjectPrint.h"
 
 using namespace brenvoll;
 

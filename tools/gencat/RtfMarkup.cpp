@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "text/ListFile.h"
+#include "core/text/ListFile.h"
 
 namespace gencat {
 namespace {

@@ -12,7 +12,7 @@
 #include <functional>
 #include <map>
 
-#include "text/Cp1251.h"
+#include "core/text/Cp1251.h"
 
 namespace gencat {
 namespace {

@@ -4,7 +4,7 @@
 #include <set>
 #include <sstream>
 
-#include "text/Cp1251.h"
+#include "core/text/Cp1251.h"
 
 namespace gencat {
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 #include "Synthetic.h"
 
-#include "text/Cp1251.h"
+#include "core/text/Cp1251.h"
 
 namespace gencat {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "text/Cp1251.h"
-#include "text/ListFile.h"
+#include "core/text/Cp1251.h"
+#include "core/text/ListFile.h"
 
 namespace fs = std::filesystem;
 

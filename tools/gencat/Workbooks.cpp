@@ -7,8 +7,8 @@
 #include <optional>
 #include <unordered_map>
 
-#include "text/Cp1251.h"
-#include "wizard/HangerVariants.h"
+#include "core/text/Cp1251.h"
+#include "core/wizard/HangerVariants.h"
 
 namespace gencat {
 

@@ -7,9 +7,9 @@
 #include <unordered_map>
 
 #include "RtfMarkup.h"
-#include "text/Cp1251.h"
-#include "text/Fields.h"
-#include "text/ListFile.h"
+#include "core/text/Cp1251.h"
+#include "core/text/Fields.h"
+#include "core/text/ListFile.h"
 
 namespace gencat {
 namespace fs = std::filesystem;

@@ -11,7 +11,7 @@
 #include "Synthetic.h"
 #include "Workbooks.h"
 #include "Writer.h"
-#include "text/Cp1251.h"
+#include "core/text/Cp1251.h"
 
 namespace fs = std::filesystem;
 

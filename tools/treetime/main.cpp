@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "SyntheticCatalog.h"
-#include "app/ui/StartUp.h"
-#include "app/ui/TMainForm.h"
-#include "browser/ui/CatalogTab.h"
+#include "gui/browser/CatalogTab.h"
+#include "gui/main/StartUp.h"
+#include "gui/main/TMainForm.h"
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;

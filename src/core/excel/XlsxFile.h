@@ -1,0 +1,16 @@
+#pragma once
+// The project as an .xlsx workbook of its own, laid out like the template, made without a spreadsheet
+// application.
+#include <filesystem>
+
+#include "core/excel/ExportRows.h"
+
+namespace brenvoll::excel {
+
+// The export's cells in a new workbook at file, which is replaced whole through a temporary file: the
+// template's header row, column widths and print setup; second codes as centred text cells; positions and
+// quantities as numbers where they read as one, every other cell as text. FileError naming file when it
+// cannot be written; file is then left as it was.
+void saveXlsx(const ExportRows& rows, const std::filesystem::path& file);
+
+}  // namespace brenvoll::excel

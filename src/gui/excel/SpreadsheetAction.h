@@ -1,0 +1,17 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "core/excel/Export.h"
+#include "gui/common/AppContext.h"
+
+namespace brenvoll::ui {
+
+// A fresh application object; SpreadsheetUnavailable when the program was built without one.
+std::unique_ptr<excel::Spreadsheet> startSpreadsheet(AppContext& context);
+
+// Runs one spreadsheet action on a fresh application object, as an operation: the wait cursor while it runs,
+// any failure ends it with the error box.
+void runSpreadsheetAction(AppContext& context, const std::function<void(excel::Spreadsheet&)>& action);
+
+}  // namespace brenvoll::ui

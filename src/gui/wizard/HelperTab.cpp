@@ -1,0 +1,101 @@
+#include "gui/wizard/HelperTab.h"
+
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "gui/wizard/StepOnePage.h"
+#include "gui/wizard/StepThreePage.h"
+#include "gui/wizard/StepTwoPage.h"
+#include "gui/wizard/TForm_Fnish.h"
+#include "gui/wizard/WizardView.h"
+
+namespace brenvoll::ui {
+
+namespace {
+
+QWidget* addSheet(QTabWidget* pages, const char* name, const char* caption) {
+    auto* sheet = new QWidget;
+    if (name) sheet->setObjectName(name);
+    pages->addTab(sheet, QString::fromUtf8(caption));
+    return sheet;
+}
+
+template <typename Page>
+Page* fillSheet(WizardView& view, QWidget* sheet) {
+    auto* page = new Page(view, sheet);
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+    return page;
+}
+
+}  // namespace
+
+HelperTab::HelperTab(AppContext& context, QWidget* sheet)
+    : QWidget(sheet), context_(context), view_(std::make_unique<WizardView>(context, this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* productPages = new QTabWidget(this);
+    productPages->setObjectName("ProductPages");
+    layout->addWidget(productPages);
+    QWidget* product = addSheet(productPages, "ProductSheet", "Выбор продукта");
+    auto* productLayout = new QVBoxLayout(product);
+    productLayout->setContentsMargins(2, 2, 2, 2);
+
+    PageContr_Helper = new QTabWidget(product);
+    PageContr_Helper->setObjectName("PageContr_Helper");
+    productLayout->addWidget(PageContr_Helper);
+    fillSheet<StepOnePage>(*view_,
+                           addSheet(PageContr_Helper, "Tab1", "Выбор лотка и соединителя  (Шаг 1/ 3)"));
+    fillSheet<StepTwoPage>(*view_,
+                           addSheet(PageContr_Helper, "Tab2", "Выбор аксессуаров для лотка  (Шаг 2/ 3)"));
+    auto* stepThree = fillSheet<StepThreePage>(
+        *view_, addSheet(PageContr_Helper, "Tab3", "Выбор подвесов  для крепления  трассы  (Шаг 3/ 3)"));
+    // One step at a time: the steps' buttons move between the sheets.
+    PageContr_Helper->setTabVisible(1, false);
+    PageContr_Helper->setTabVisible(2, false);
+    PageContr_Helper->setCurrentIndex(0);
+
+    connect(stepThree, &StepThreePage::finishRequested, this, &HelperTab::finishRoute);
+    registerNamedState();
+}
+
+HelperTab::~HelperTab() = default;
+
+void HelperTab::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    // The wizard's start state, once every window it spans exists.
+    view_->run([] {});
+}
+
+void HelperTab::registerNamedState() {
+    const wizard::RouteWizard& wizard = context_.workspace.wizard;
+    for (const std::string& name : wizard.listNames()) {
+        context_.named.addList(name, [&wizard, name] {
+            const std::vector<std::string>* list = wizard.listByName(name);
+            return list ? *list : std::vector<std::string>{};
+        });
+    }
+    for (const std::string& name : wizard.valueNames())
+        context_.named.addValue(name,
+                                [&wizard, name] { return wizard.valueByName(name).value_or(std::string()); });
+}
+
+void HelperTab::finishRoute() {
+    wizard::RouteWizard& wizard = context_.workspace.wizard;
+    bool asking = false;
+    view_->run([&] {
+        wizard.BeginFinish(context_.workspace.project);
+        asking = true;
+    });
+    if (!asking) return;
+    context_.dialogs.finish->runModal(
+        [this](const std::function<void()>& operation) { view_->run(operation); });
+    bool transferred = false;
+    view_->run([&] { transferred = wizard.EndFinish(context_.workspace.project); });
+    if (transferred) emit routeTransferred();
+}
+
+}  // namespace brenvoll::ui
