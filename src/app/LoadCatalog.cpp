@@ -2,6 +2,7 @@
 
 #include "app/StartUpFiles.h"
 #include "store/HostFiles.h"
+#include "store/LoadFigures.h"
 #include "text/Cp1251.h"
 #include "text/Errors.h"
 
@@ -92,6 +93,7 @@ void LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, ProgressS
     read.list(store, List::TV_N_Pict, "FileTVNPict");
 
     for (int k = 0; k < 12; ++k) store.setAuthoringFile(k, read.take(kAuthoringFiles[k]).bytes);
+    read.optionalList(store, List::TV_Nagruzka, store::kLoadFiguresFile);
 }
 
 }  // namespace brenvoll::app

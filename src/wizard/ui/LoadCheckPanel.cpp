@@ -1,0 +1,45 @@
+#include "wizard/ui/LoadCheckPanel.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "wizard/ui/WizardView.h"
+#include "wizard/ui/WizardWidgets.h"
+
+namespace brenvoll::ui {
+
+namespace {
+constexpr int kCableLoadMaxLength = 12;
+}  // namespace
+
+LoadCheckPanel::LoadCheckPanel(WizardView& view, QWidget* parent)
+    : QGroupBox(QString::fromUtf8("Проверка нагрузки"), parent) {
+    setObjectName("Pan_LoadCheck");
+    auto& wizard = view.wizard;
+    auto* grid = new QGridLayout(this);
+    grid->setVerticalSpacing(2);
+
+    grid->addWidget(makeLabel(this, nullptr, "Нагрузка кабелей:"), 0, 0);
+    QLineEdit* Ed_CableLoad = makeEdit(this, "Ed_CableLoad", kCableLoadMaxLength);
+    Ed_CableLoad->setFixedWidth(64);
+    Ed_CableLoad->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Ed_CableLoad->setToolTip(QString::fromUtf8("Масса кабелей на метр трассы; пусто — без проверки"));
+    grid->addWidget(Ed_CableLoad, 0, 1);
+    grid->addWidget(makeLabel(this, nullptr, "кг/м"), 0, 2);
+    grid->setColumnStretch(3, 1);
+
+    int row = 1;
+    for (const char* name :
+         {"LoadCheck_Note", "LoadCheck_Tray", "LoadCheck_Hanger", "LoadCheck_MaxSpacing"}) {
+        QLabel* label = makeLabel(this, name, "");
+        // Long verdicts wrap instead of widening the step's column.
+        label->setWordWrap(true);
+        grid->addWidget(label, row++, 0, 1, 4);
+    }
+    findChild<QLabel*>("LoadCheck_Note")->setStyleSheet("color: #b00000");
+
+    view.onTyped(Ed_CableLoad, [&wizard](std::string_view typed) { wizard.Ed_CableLoadChange(typed); });
+}
+
+}  // namespace brenvoll::ui
