@@ -1,5 +1,7 @@
 #include "store/LoadFigures.h"
 
+#include <algorithm>
+
 #include "store/CatalogStore.h"
 #include "text/Cp1251.h"
 #include "text/Errors.h"
@@ -47,11 +49,17 @@ std::vector<std::string_view> words(std::string_view line) {
     return out;
 }
 
-LoadLine readWords(const std::vector<std::string_view>& parts) {
+LoadLine readWords(std::string_view line, const std::vector<std::string_view>& parts) {
     LoadLine read;
     std::string& problem = read.problem;
-    if (parts.size() == 1 && parts[0].find('=') == std::string_view::npos) {
-        read.figure.load = readFigure(parts[0], "load", problem);
+    const bool anySpan = std::any_of(parts.begin(), parts.end(),
+                                     [](std::string_view part) { return part.find('=') != part.npos; });
+    if (!anySpan) {
+        // One figure in kg, read from the first word to the last, so that "80 kg" is named as it stands.
+        if (parts.empty()) return read;
+        const size_t first = static_cast<size_t>(parts.front().data() - line.data());
+        const size_t end = static_cast<size_t>(parts.back().data() + parts.back().size() - line.data());
+        read.figure.load = readFigure(line.substr(first, end - first), "load", problem);
         return read;
     }
     std::vector<SpanLoad> spans;
@@ -79,7 +87,7 @@ LoadLine readWords(const std::vector<std::string_view>& parts) {
 }  // namespace
 
 LoadLine readLoadLine(std::string_view line) {
-    return readWords(words(line));
+    return readWords(line, words(line));
 }
 
 LoadFigure loadFigureOf(const CatalogStore& store, int absIndex) {

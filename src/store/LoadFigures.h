@@ -22,8 +22,8 @@ struct SpanLoad {
 };
 
 struct LoadFigure {
-    std::vector<SpanLoad> spans;        // a tray's figures, spans increasing; empty for any other line
-    std::optional<text::Decimal> load;  // a hanger's or part's permissible load, kg
+    std::vector<SpanLoad> spans{};        // a tray's figures, spans increasing; empty for any other line
+    std::optional<text::Decimal> load{};  // a hanger's or part's permissible load, kg
     bool operator==(const LoadFigure&) const = default;
 };
 

@@ -176,7 +176,10 @@ std::optional<store::SpanLoad> spanFigureAt(const std::vector<store::SpanLoad>& 
 }
 
 LoadCheckResult checkLoads(const LoadCheckInput& in) {
-    LoadCheckResult result{.input = in, .tray = checkTray(in), .hanger = checkHanger(in)};
+    LoadCheckResult result;
+    result.input = in;
+    result.tray = checkTray(in);
+    result.hanger = checkHanger(in);
     result.largestKnown = hasFigures(result.tray.verdict) && hasFigures(result.hanger.verdict);
     if (result.largestKnown && result.tray.largestSpacing)
         result.largestSpacing = std::min(*result.tray.largestSpacing, result.hanger.largestSpacing);

@@ -17,15 +17,15 @@ using Figure = std::optional<text::Decimal>;
 
 // Everything one check reads. Weights are kg per metre; an absent cover weighs nothing.
 struct LoadCheckInput {
-    text::Decimal cableLoad;               // kg/m, as typed
-    std::optional<text::Decimal> spacing;  // m; none or zero: not set
+    text::Decimal cableLoad{};               // kg/m, as typed
+    std::optional<text::Decimal> spacing{};  // m; none or zero: not set
     // Codes (Windows-1251): empty for nothing chosen.
-    std::string trayCode, coverCode, hangerPart;
-    std::vector<store::SpanLoad> traySpans;  // empty: the tray has no figures
-    Figure trayWeight;
-    Figure coverWeight;  // 0 when no cover was chosen
+    std::string trayCode{}, coverCode{}, hangerPart{};
+    std::vector<store::SpanLoad> traySpans{};  // empty: the tray has no figures
+    Figure trayWeight{};
+    Figure coverWeight{};  // 0 when no cover was chosen
     bool hangerChosen = false;
-    Figure hangerLoad;  // kg, of hangerPart: the weakest part that has a figure
+    Figure hangerLoad{};  // kg, of hangerPart: the weakest part that has a figure
 };
 
 // What a half of the check could not find in the catalog.

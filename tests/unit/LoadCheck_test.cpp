@@ -172,8 +172,12 @@ TEST(LoadCheck, AMissingFigureLeavesItsHalfUnchecked) {
         EXPECT_EQ(result.hanger.verdict, c.hanger);
         EXPECT_FALSE(result.largestKnown) << "no largest spacing from half the figures";
         const LoadCheckTexts texts = describe(result);
-        if (c.trayText) EXPECT_EQ(text::toUtf8(texts.tray), c.trayText);
-        if (c.hangerText) EXPECT_EQ(text::toUtf8(texts.hanger), c.hangerText);
+        if (c.trayText) {
+            EXPECT_EQ(text::toUtf8(texts.tray), c.trayText);
+        }
+        if (c.hangerText) {
+            EXPECT_EQ(text::toUtf8(texts.hanger), c.hangerText);
+        }
         EXPECT_EQ(text::toUtf8(texts.maxSpacing).rfind("Наибольший шаг: нет данных", 0), 0u)
             << text::toUtf8(texts.maxSpacing);
     }
