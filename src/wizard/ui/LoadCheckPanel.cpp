@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <string_view>
 
 #include "wizard/ui/WizardView.h"
 #include "wizard/ui/WizardWidgets.h"
@@ -18,7 +19,7 @@ LoadCheckPanel::LoadCheckPanel(WizardView& view, QWidget* parent)
     setObjectName("Pan_LoadCheck");
     auto& wizard = view.wizard;
     auto* grid = new QGridLayout(this);
-    grid->setVerticalSpacing(2);
+    grid->setVerticalSpacing(0);
 
     grid->addWidget(makeLabel(this, nullptr, "Нагрузка кабелей:"), 0, 0);
     QLineEdit* Ed_CableLoad = makeEdit(this, "Ed_CableLoad", kCableLoadMaxLength);
@@ -33,10 +34,15 @@ LoadCheckPanel::LoadCheckPanel(WizardView& view, QWidget* parent)
     for (const char* name :
          {"LoadCheck_Note", "LoadCheck_Tray", "LoadCheck_Hanger", "LoadCheck_MaxSpacing"}) {
         QLabel* label = makeLabel(this, name, "");
-        // Long verdicts wrap instead of widening the step's column.
+        // A long verdict wraps to a second line, for which the label keeps room: the step's column does not
+        // widen, the lines never overlap, and the panel stays within the picture's height beside it.
         label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        const bool note = std::string_view(name) == "LoadCheck_Note";
+        label->setMinimumHeight((note ? 1 : 2) * label->fontMetrics().lineSpacing());
         grid->addWidget(label, row++, 0, 1, 4);
     }
+    grid->setRowStretch(row, 1);
     findChild<QLabel*>("LoadCheck_Note")->setStyleSheet("color: #b00000");
 
     view.onTyped(Ed_CableLoad, [&wizard](std::string_view typed) { wizard.Ed_CableLoadChange(typed); });

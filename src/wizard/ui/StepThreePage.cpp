@@ -184,8 +184,8 @@ QWidget* StepThreePage::buildResults() {
     Image_31->setFixedHeight(kPictureHeight);
     // The load check sits level with the spacing it judges.
     auto* top = new QHBoxLayout;
-    top->addWidget(Image_31, 1);
-    top->addWidget(new LoadCheckPanel(view_, column), 1, Qt::AlignTop);
+    top->addWidget(Image_31, 2);
+    top->addWidget(new LoadCheckPanel(view_, column), 3);
     layout->addLayout(top);
 
     addUnderHeading(layout, "Подвесы", view_.list(column, "TV_Virt_Speka_31"), 1);
