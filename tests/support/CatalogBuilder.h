@@ -33,6 +33,7 @@ struct ProductFields {
     std::string picture{};  // TV_Path_P1, backslash-separated (default "Picture\<code>.jpg")
     int level = 0;
     std::string pictureCount{"1"};  // TV_N_Pict
+    std::string load{};             // TV_Nagruzka: "1,0=150 1,5=100" for a tray, "80" for a hanger
 };
 
 // The logic record as the catalog writes it: the fields at their fixed columns.
@@ -82,7 +83,8 @@ class CatalogBuilder {
         if (!appDir_.empty()) std::filesystem::create_directories(appDir_ / "0_TELVA");
         std::vector<text::TreeLine> tree;
         std::vector<std::string> codes, codes1, names, units, lengths, logic, pictures, pictureCounts;
-        std::vector<std::string> weights, prices, volumes;
+        std::vector<std::string> weights, prices, volumes, loads;
+        bool anyLoad = false;
         for (const auto& p : nodes_) {
             tree.push_back({p.level, text::w(p.name)});
             codes.push_back(p.code);
@@ -96,6 +98,8 @@ class CatalogBuilder {
             logic.push_back(p.unit.empty() ? std::string() : logicRecord(p));
             pictures.push_back(text::w(p.picture));
             pictureCounts.push_back(p.pictureCount);
+            loads.push_back(p.load);
+            anyLoad = anyLoad || !p.load.empty();
         }
         catalog.setTree(tree);
         catalog.setList(List::TV_Cod, codes);
@@ -109,6 +113,8 @@ class CatalogBuilder {
         catalog.setList(List::TV_Logik1, logic);
         catalog.setList(List::TV_Path_P1, pictures);
         catalog.setList(List::TV_N_Pict, pictureCounts);
+        // Like a catalog without the optional file when no product has a figure.
+        if (anyLoad) catalog.setList(List::TV_Nagruzka, loads);
         return catalog;
     }
 

@@ -190,6 +190,36 @@ TEST(CatalogCheck, ReportsEachFaultAtItsFileAndLine) {
          [](MiniCatalog& c) { c.files.erase("Pictur0/p.jpg"); },
          {},
          {"Pictur0/p.jpg", 0, "picture of \"T-100.50\""}},
+        {"load figure that is no number",
+         {},
+         [](Files& f) {
+             f["Structure/FileTVNagr"] = {"", "1,5=100 2,0=75", "", "80 kg"};
+         },
+         {"Structure/FileTVNagr", 4, "load \"80 kg\" is not a number"}},
+        {"load figures whose spans do not increase",
+         {},
+         [](Files& f) {
+             f["Structure/FileTVNagr"] = {"", "2,0=75 1,5=100", "", ""};
+         },
+         {"Structure/FileTVNagr", 2, "spans must increase"}},
+        {"a tray rated in kg, not by span",
+         {},
+         [](Files& f) {
+             f["Structure/FileTVNagr"] = {"", "80", "", ""};
+         },
+         {"Structure/FileTVNagr", 2, "a tray's figures are SPAN=LOAD pairs"}},
+        {"spans on a product that is no tray",
+         {},
+         [](Files& f) {
+             f["Structure/FileTVNagr"] = {"", "", "1,5=100", ""};
+         },
+         {"Structure/FileTVNagr", 3, "spans belong to trays"}},
+        {"load figures shorter than the tree",
+         {},
+         [](Files& f) {
+             f["Structure/FileTVNagr"] = {"", "1,5=100 2,0=75"};
+         },
+         {"Structure/FileTVNagr", 0, "has 2 entries, the contents tree 4"}},
         {"wire tray without virtual-corner kits",
          [](MiniCatalog& c) { c.nodes[1].logic = logic("T-100.50", "Лоток", "Проволочный", "P50  H50"); },
          {},
@@ -206,6 +236,13 @@ TEST(CatalogCheck, ReportsEachFaultAtItsFileAndLine) {
         EXPECT_EQ(p.line, c.expected.line);
         EXPECT_NE(p.what.find(c.expected.what), std::string::npos) << p.what;
     }
+}
+
+TEST(CatalogCheck, LoadFiguresThatReadPass) {
+    const auto problems = CheckCatalog(MiniCatalog().write([](Files& f) {
+        f["Structure/FileTVNagr"] = {"", "1,0=150 1,5=100 2,0=75", "", "12,5"};
+    }));
+    for (const auto& p : problems) ADD_FAILURE() << p.file << ":" << p.line << ": " << p.what;
 }
 
 TEST(CatalogCheck, AssembledHangerVariantWithoutKitForLadderTrays) {

@@ -79,5 +79,31 @@ TEST(DecimalTest, RefusesAProductThatDoesNotFit) {
     EXPECT_THROW(longest * -1'000'000'000'000'000, ConversionError);
 }
 
+TEST(DecimalTest, LoadArithmeticStaysExact) {
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* product;
+        const char* quotient;  // a / b cut to two places
+    };
+    const Case cases[] = {
+        {"65,6", "1,5", "98,4", "43,73"},
+        {"80", "65,6", "5248", "1,21"},  // 1,2195… cut, not rounded
+        {"75", "62,4", "4680", "1,2"},
+        {"0,1", "0,2", "0,02", "0,5"},  // where binary fractions would be off
+        {"2,4", "3", "7,2", "0,8"},
+        {"0,000000001", "0,5", "0", "0"},  // past the kept places: cut toward zero
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " and " + c.b);
+        const Decimal a = Decimal::parse(c.a), b = Decimal::parse(c.b);
+        EXPECT_EQ((a * b).format(), c.product);
+        EXPECT_EQ(a.quotient(b, 2).format(), c.quotient);
+    }
+    EXPECT_EQ(Decimal::parse("80").quotient(Decimal::parse("65,6"), 9), Decimal::parse("1,219512195"));
+    const Decimal longest = Decimal::parse("999999999999999999");
+    EXPECT_THROW(longest * longest, ConversionError);
+}
+
 }  // namespace
 }  // namespace brenvoll::text

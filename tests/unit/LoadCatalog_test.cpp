@@ -194,6 +194,32 @@ TEST(LoadCatalog, BadSettingsAndTreeFiles) {
     }
 }
 
+TEST(LoadCatalog, LoadFiguresAreOptional) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> bytes;  // none: no file
+        bool folder;                       // a folder where the file should be
+        size_t entries;
+    };
+    const Case cases[] = {
+        {"a catalog without them", std::nullopt, false, 0},
+        {"a catalog with them", "1,0=150 1,5=100\r\n80\r\n", false, 2},
+        {"a file that cannot be read", std::nullopt, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CatalogFolder folder({"A", "B"}, {"Шт", "Шт"});
+        if (c.bytes) folder.writeBytes("FileTVNagr", *c.bytes);
+        if (c.folder) fs::create_directories(folder.app / "0_TELVA" / "Structure" / "FileTVNagr");
+        store::CatalogStore store(folder.app);
+        search::Pickers pickers;
+        Recorder rec;
+        app::LoadCatalog(store, pickers, rec, rec);
+        EXPECT_EQ(store.list(List::TV_Nagruzka).size(), c.entries);
+        EXPECT_EQ(store.list(List::TV_N_Pict).size(), 2u) << "the rest of the catalog loads as before";
+    }
+}
+
 TEST(LoadCatalog, ProductListsShorterThanTheTreeFailOnlyWhereRead) {
     CatalogFolder folder({"A", "B", "C"}, {"Шт", "Шт", "Шт"});
     folder.write("FileTVIzm", {"Шт"});

@@ -1,5 +1,7 @@
 #include "Workbooks.h"
 
+#include "Loads.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -428,35 +430,21 @@ Workbook hangers(const SourceCatalog& catalog) {
 
 // ---- Nagruzki: loads from the products' load figures ------------------------------------------------------
 
-double loadOf(const Node& node) {
-    std::string text = node.attr("load");
-    std::replace(text.begin(), text.end(), ',', '.');
-    try {
-        return std::stod(text);
-    } catch (const std::exception&) {
-        throw SourceError(node.where + ": load is not a number");
-    }
-}
-
 Workbook loads(const SourceCatalog& catalog) {
-    const std::vector<double> spans = {1.0, 1.5, 2.0, 2.5, 3.0};
     const std::string trayKind = w("Лоток");
     Sheet traySheet;
     traySheet.name = "Лотки";
     traySheet.title = "Допустимые нагрузки на лотки";
     traySheet.subtitle = "Равномерно распределённая нагрузка, кг/м, при шаге подвеса";
-    traySheet.heads = {"Лоток",     "Ширина, мм", "Высота, мм", "Шаг 1,0 м",
-                       "Шаг 1,5 м", "Шаг 2,0 м",  "Шаг 2,5 м",  "Шаг 3,0 м"};
+    traySheet.heads = {"Лоток", "Ширина, мм", "Высота, мм"};
+    for (const std::string& span : loadTableSpans()) traySheet.heads.push_back("Шаг " + span + " м");
     traySheet.widthsCm = {3.2, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0, 2.0};
     Grouped trayRows(traySheet.rows);
     for (const Node* tray : catalog.products(trayKind)) {
         if (tray->attr("load").empty()) continue;
         const auto [width, height] = traySize(tray->attr("code"));
         std::vector<std::string> cells = {u8(tray->attr("code")), width, height};
-        // A span L takes the load of a 1 m span over L squared, rounded down.
-        for (double span : spans)
-            cells.push_back(
-                std::to_string(static_cast<long>(std::floor(loadOf(*tray) / (span * span) + 1e-9))));
+        for (const SpanFigure& figure : traySpanLoads(*tray)) cells.push_back(std::to_string(figure.load));
         trayRows.add(catalog.topCaption(*tray), cells);
     }
     traySheet.notes = {
@@ -473,7 +461,7 @@ Workbook loads(const SourceCatalog& catalog) {
     for (const auto& node : catalog.src.nodes) {
         if (!node.isProduct() || node.attr("kind") == trayKind || node.attr("load").empty()) continue;
         partRows.add(catalog.parentCaption(node),
-                     {u8(node.attr("code")), u8(node.caption), u8(node.attr("load"))});
+                     {u8(node.attr("code")), u8(node.caption), u8(loadListEntry(node))});
     }
     return {"Nagruzki", "Допустимые нагрузки на лотки и подвесы", {traySheet, partSheet}};
 }

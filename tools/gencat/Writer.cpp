@@ -6,7 +6,9 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "Loads.h"
 #include "RtfMarkup.h"
+#include "core/store/LoadFigures.h"
 #include "core/text/Cp1251.h"
 #include "core/text/Fields.h"
 #include "core/text/ListFile.h"
@@ -186,6 +188,7 @@ class CatalogWriter {
             count = std::to_string(src_.nodes[owner].tabs.size());
         }
         add("FileTVNPict", node.attr("pictures", count));
+        add(brenvoll::store::kLoadFiguresFile, loadListEntry(node));
         for (int t = 1; t <= 6; ++t) {
             add("FileTVPT" + std::to_string(t), paths[t - 1]);
             add("FileTVPP" + std::to_string(t), paths[t + 5]);

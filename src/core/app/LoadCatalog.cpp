@@ -2,6 +2,7 @@
 
 #include "core/app/StartUpFiles.h"
 #include "core/store/HostFiles.h"
+#include "core/store/LoadFigures.h"
 #include "core/text/Cp1251.h"
 #include "core/text/Errors.h"
 
@@ -92,6 +93,7 @@ void LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, ProgressS
     read.list(store, List::TV_N_Pict, "FileTVNPict");
 
     for (int k = 0; k < 12; ++k) store.setAuthoringFile(k, read.take(kAuthoringFiles[k]).bytes);
+    read.optionalList(store, List::TV_Nagruzka, store::kLoadFiguresFile);
 }
 
 }  // namespace brenvoll::app

@@ -1,5 +1,6 @@
 #include "core/app/StartUpFiles.h"
 
+#include "core/store/LoadFigures.h"
 #include "core/text/Cp1251.h"
 #include "core/text/Errors.h"
 
@@ -43,12 +44,21 @@ std::vector<ReadAhead::File> startUpFiles() {
     add("FileNFoto.txt", Kind::PlainList);
     add("FileTVNPict", Kind::TreeList);
     for (std::string_view name : kAuthoringFiles) add(name, Kind::Bytes);
+    add(store::kLoadFiguresFile, Kind::PlainList);
     return files;
 }
 
 }  // namespace
 
 StartUpFiles::StartUpFiles(const store::CatalogStore& store) : store_(store), ahead_(store, startUpFiles()) {}
+
+void StartUpFiles::optionalList(store::CatalogStore& store, store::List list, std::string_view file) {
+    try {
+        store.setList(list, take(file).list);
+    } catch (const AppError&) {
+        store.setList(list, {});
+    }
+}
 
 std::optional<int> StartUpFiles::pictureTabCount(std::string_view file) {
     const store::EntryList lines = take(file).list;

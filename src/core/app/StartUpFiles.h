@@ -26,6 +26,9 @@ class StartUpFiles {
     void list(store::CatalogStore& store, store::List list, std::string_view file) {
         store.setList(list, take(file).list);
     }
+    // The next list into the store when the catalog has it; an optional list that cannot be read leaves the
+    // store's list empty (the catalog check tells why), so start-up never stops at it.
+    void optionalList(store::CatalogStore& store, store::List list, std::string_view file);
     // "1" … "6" from the first line of a settings file; none for any other line; FileError when it has none.
     std::optional<int> pictureTabCount(std::string_view file);
 

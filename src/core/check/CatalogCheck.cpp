@@ -291,6 +291,7 @@ CheckReport CheckCatalogReport(const fs::path& appDir) {
         if (c.store.IsProduct(k)) ++report.products;
     check::checkPickerSources(c);
     check::checkNodes(c);
+    check::checkLoadFigures(c);
     check::checkPages(c);
     check::checkKitFolders(c);
     check::checkWizardFiles(c);

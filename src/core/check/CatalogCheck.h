@@ -20,7 +20,8 @@ struct CheckReport {
     int products = 0;  // the nodes with a unit
 };
 
-// appDir holds the catalog folder 0_TELVA. Problems come in file order: lists, pages, kits, wizard files.
+// appDir holds the catalog folder 0_TELVA. Problems come in file order: lists, load figures, pages, kits,
+// wizard files.
 CheckReport CheckCatalogReport(const std::filesystem::path& appDir);
 std::vector<CheckProblem> CheckCatalog(const std::filesystem::path& appDir);
 

@@ -46,5 +46,6 @@ class Checker {
 std::string shown(const std::string& relative);
 
 void checkWizardFiles(Checker& checker);
+void checkLoadFigures(Checker& checker);
 
 }  // namespace brenvoll::store::check

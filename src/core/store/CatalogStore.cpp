@@ -15,10 +15,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kListNames[] = {
-    "TV_Cod",     "TV_Cod1",    "TV_Name",    "TV_Izm",     "TV_Ves",     "TV_Dlina",   "TV_Prise",
-    "TV_Vid",     "TV_Volume",  "TV_Logik1",  "TV_Logik2",  "TV_N_Pict",  "TV_Path_T1", "TV_Path_T2",
-    "TV_Path_T3", "TV_Path_T4", "TV_Path_T5", "TV_Path_T6", "TV_Path_P1", "TV_Path_P2", "TV_Path_P3",
-    "TV_Path_P4", "TV_Path_P5", "TV_Path_P6", "ComBoxCod0", "ComBoxName0"};
+    "TV_Cod",     "TV_Cod1",    "TV_Name",    "TV_Izm",     "TV_Ves",      "TV_Dlina",   "TV_Prise",
+    "TV_Vid",     "TV_Volume",  "TV_Logik1",  "TV_Logik2",  "TV_N_Pict",   "TV_Path_T1", "TV_Path_T2",
+    "TV_Path_T3", "TV_Path_T4", "TV_Path_T5", "TV_Path_T6", "TV_Path_P1",  "TV_Path_P2", "TV_Path_P3",
+    "TV_Path_P4", "TV_Path_P5", "TV_Path_P6", "ComBoxCod0", "ComBoxName0", "TV_Nagruzka"};
 static_assert(std::size(kListNames) == static_cast<size_t>(List::Count));
 
 }  // namespace

@@ -21,7 +21,9 @@ enum class List {
     TV_Cod, TV_Cod1, TV_Name, TV_Izm, TV_Ves, TV_Dlina, TV_Prise, TV_Vid, TV_Volume, TV_Logik1, TV_Logik2,
     TV_N_Pict, TV_Path_T1, TV_Path_T2, TV_Path_T3, TV_Path_T4, TV_Path_T5, TV_Path_T6,
     TV_Path_P1, TV_Path_P2, TV_Path_P3, TV_Path_P4, TV_Path_P5, TV_Path_P6,
-    ComBoxCod0, ComBoxName0, Count
+    ComBoxCod0, ComBoxName0,
+    TV_Nagruzka,  // the load figures, optional: empty when the catalog has none (store/LoadFigures.h)
+    Count
 };
 // clang-format on
 const char* listName(List list);

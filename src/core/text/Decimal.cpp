@@ -1,5 +1,7 @@
 #include "core/text/Decimal.h"
 
+#include <stdexcept>
+
 #include "core/text/Cp1251.h"
 #include "core/text/Errors.h"
 #include "core/text/Quantity.h"
@@ -86,6 +88,28 @@ Decimal operator*(Decimal a, std::int64_t n) {
     if (n != 0 && magnitude(a.units_) > kUnitsLimit / magnitude(n))
         throw ConversionError(w("Слишком большое количество: ") + a.format() + " * " + std::to_string(n));
     return Decimal(a.units_ * n);
+}
+
+Decimal operator*(Decimal a, Decimal b) {
+    const auto magnitude = [](__int128 v) {
+        return v < 0 ? -static_cast<unsigned __int128>(v) : static_cast<unsigned __int128>(v);
+    };
+    constexpr unsigned __int128 kUnitsLimit = ~static_cast<unsigned __int128>(0) >> 1;
+    if (b.units_ != 0 && magnitude(a.units_) > kUnitsLimit / magnitude(b.units_))
+        throw ConversionError(w("Слишком большое количество: ") + a.format() + " * " + b.format());
+    return Decimal(a.units_ * b.units_ / kScale);
+}
+
+Decimal Decimal::quotient(Decimal divisor, int places) const {
+    if (places < 0 || places > kPlaces) throw std::invalid_argument("quotient: places 0 to 9");
+    __int128 step = 1;  // 10^(kPlaces - places): one unit of the last digit kept
+    for (int k = places; k < kPlaces; ++k) step *= 10;
+    // units / divisor gives the quotient in units; scaled first so that no digit is lost.
+    const __int128 limit = (~static_cast<unsigned __int128>(0) >> 1) / kScale;
+    if (units_ > limit || units_ < -limit)
+        throw ConversionError(w("Слишком большое количество: ") + format() + " / " + divisor.format());
+    const __int128 units = units_ * kScale / divisor.units_;
+    return Decimal(units / step * step);
 }
 
 std::int64_t Decimal::wholeTimes(Decimal part) const {

@@ -26,6 +26,9 @@ class Decimal {
     // ConversionError "Слишком большое количество" when the product does not fit (a huge length times a huge
     // typed count).
     friend Decimal operator*(Decimal a, std::int64_t n);
+    // The product cut toward zero at the kPlaces-th fraction digit (a load per metre times a spacing is
+    // exact); ConversionError "Слишком большое количество" when it does not fit.
+    friend Decimal operator*(Decimal a, Decimal b);
     friend Decimal operator+(Decimal a, Decimal b) { return Decimal(a.units_ + b.units_); }
     friend Decimal operator-(Decimal a, Decimal b) { return Decimal(a.units_ - b.units_); }
     friend auto operator<=>(const Decimal&, const Decimal&) = default;
@@ -33,6 +36,9 @@ class Decimal {
     // The whole number of times `part` fits into this, cut toward zero; part must not be zero. A count of a
     // billion or more is a ConversionError: no route holds that many pieces.
     std::int64_t wholeTimes(Decimal part) const;
+    // This divided by divisor, cut toward zero to `places` fraction digits (0 … kPlaces); divisor must not be
+    // zero. ConversionError when the quotient does not fit.
+    Decimal quotient(Decimal divisor, int places) const;
 
   private:
     explicit Decimal(__int128 units) : units_(units) {}

@@ -23,6 +23,7 @@ void RouteWizard::declareControls() {
     declareStepTwoControls();
     declareStepThreeControls();
     declareFinishControls();
+    declareLoadCheckControls();
 }
 
 namespace {

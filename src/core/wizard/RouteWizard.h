@@ -8,6 +8,7 @@
 //   StepOne.cpp        tray, cover, route length, connector
 //   StepTwo.cpp        accessories and their connectors
 //   StepThree*.cpp     hanger spacing and choice, hanger kit, fixings and the step's cancels
+//   StepThreeLoad.cpp  the load check beside the spacing (its arithmetic in LoadCheck.cpp)
 //   Finish.cpp         the transfer into the project and the reset
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,7 @@
 #include "core/ports/Ports.h"
 #include "core/text/Decimal.h"
 #include "core/text/Errors.h"
+#include "core/wizard/LoadCheck.h"
 #include "core/wizard/WizardGroup.h"
 
 namespace brenvoll::store {
@@ -162,6 +164,11 @@ class RouteWizard {
     void Otmena_31Click();
     void But_Verch_31Click();
     void But_Nazad_3Click();
+    // The load check: the cable load typed into Ed_CableLoad, and the panel's labels made again from the
+    // tray, cover and hanger chosen, the spacing and the cable load. It changes nothing else and never stops
+    // an operation; the window refreshes it after every operation.
+    void Ed_CableLoadChange(std::string_view typed);
+    void LoadCheckRefresh();
 
     // ---- The finish (Finish.cpp) --------------------------------------------------------------------------
     // "Готово" of step 3 in three parts, since the dialog is modal: the window calls BeginFinish, shows
@@ -312,6 +319,8 @@ class RouteWizard {
     void declareStepTwoControls();
     void declareStepThreeControls();
     void declareFinishControls();
+    void declareLoadCheckControls();
+    LoadCheckInput loadCheckInput(text::Decimal cableLoad) const;
 };
 
 }  // namespace brenvoll::wizard

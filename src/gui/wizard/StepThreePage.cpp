@@ -11,6 +11,7 @@
 
 #include "gui/browser/PictureBox.h"
 #include "gui/common/KeyFilter.h"
+#include "gui/wizard/LoadCheckPanel.h"
 #include "gui/wizard/SpacingMaskEdit.h"
 #include "gui/wizard/WizardListView.h"
 #include "gui/wizard/WizardView.h"
@@ -181,7 +182,11 @@ QWidget* StepThreePage::buildResults() {
     Image_31->setToolTip(QString::fromUtf8("Щёлкните два раза для увеличения"));
     Image_31->setFrameShape(QFrame::StyledPanel);
     Image_31->setFixedHeight(kPictureHeight);
-    layout->addWidget(Image_31);
+    // The load check sits level with the spacing it judges.
+    auto* top = new QHBoxLayout;
+    top->addWidget(Image_31, 2);
+    top->addWidget(new LoadCheckPanel(view_, column), 3);
+    layout->addLayout(top);
 
     addUnderHeading(layout, "Подвесы", view_.list(column, "TV_Virt_Speka_31"), 1);
     addUnderHeading(layout, "Метизы", view_.list(column, "TV_Virt_Speka_32"), 1);

@@ -45,6 +45,8 @@ void WizardView::show() {
             wizard.controls.select(shown.view->objectName().toStdString(), -1);
     }
     for (Picture& picture : pictures_) showPicture(picture);
+    // The load check follows whatever the operation changed: tray, cover, hanger, spacing or cable load.
+    wizard.LoadCheckRefresh();
     controlSync().apply(wizard.controls);
 }
 
