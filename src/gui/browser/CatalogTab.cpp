@@ -73,8 +73,8 @@ QLabel* cardLabel(const char* name, QWidget* parent, QRect geometry) {
 
 }  // namespace
 
-CatalogTab::CatalogTab(AppContext& context, QWidget* sheet)
-    : QWidget(sheet), context_(context), workspace_(context.workspace) {
+CatalogTab::CatalogTab(WindowPorts& ports, const Dialogs& dialogs, CatalogTabState state, QWidget* sheet)
+    : QWidget(sheet), ports_(ports), dialogs_(dialogs), state_(state) {
     setObjectName("Pan_Catalog");
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -102,9 +102,9 @@ CatalogTab::CatalogTab(AppContext& context, QWidget* sheet)
     connect(split, &QSplitter::splitterMoved, this, [this] { pageSplitMoved_ = true; });
 
     loader_ = std::make_unique<PageViewLoader>(
-        workspace_.store, REdMain,
+        state_.store, REdMain,
         std::array<QLabel*, 6>{images_[0], images_[1], images_[2], images_[3], images_[4], images_[5]});
-    workspace_.browser.setPageLoader(loader_.get());
+    state_.browser.setPageLoader(loader_.get());
 
     TreeView1 = new NoPickOnFocus<QTreeView>(left);
     TreeView1->setObjectName("TreeView1");
@@ -113,11 +113,12 @@ CatalogTab::CatalogTab(AppContext& context, QWidget* sheet)
     TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
     TreeView1->setUniformRowHeights(true);
     TreeView1->setFont(pixelFont("Courier New", 12, QFont::TypeWriter));
-    treeModel_ = new ContentsTreeModel(workspace_.store, this);
+    treeModel_ = new ContentsTreeModel(state_.store, this);
     TreeView1->setModel(treeModel_);
 
     searchPanel_ = new SearchPanel(
-        context_, TreeView1, [this](const std::function<void()>& operation) { run(operation); }, left);
+        state_.pickers, state_.search, TreeView1,
+        [this](const std::function<void()>& operation) { run(operation); }, left);
     searchPanel_->setMinimumHeight(kSearchPanelHeight);
     auto* card = new QGroupBox(QString::fromUtf8("Результат выбора"), left);
     card->setObjectName("GroupBox_Card");
@@ -150,7 +151,7 @@ void CatalogTab::shareHeightWithText() {
 }
 
 CatalogTab::~CatalogTab() {
-    workspace_.browser.setPageLoader(nullptr);
+    state_.browser.setPageLoader(nullptr);
 }
 
 void CatalogTab::buildPage() {
@@ -204,7 +205,7 @@ void CatalogTab::buildCard(QGroupBox* group) {
     Edit_Kol->setFont(times);
     Edit_Kol->setProperty("spinner", "UpD");
     UpD = new CountSpinner(
-        group, [this](int steps) { run([this, steps] { workspace_.browser.card().stepCount(steps); }); });
+        group, [this](int steps) { run([this, steps] { state_.browser.card().stepCount(steps); }); });
     UpD->setObjectName("UpD");
     UpD->setGeometry(172, 66, 18, 30);
 
@@ -225,9 +226,9 @@ void CatalogTab::buildCard(QGroupBox* group) {
 }
 
 void CatalogTab::registerNamedState() {
-    NamedState& named = context_.named;
-    const browser::Browser& browser = workspace_.browser;
-    const search::Search& search = workspace_.search;
+    NamedState& named = ports_.named;
+    const browser::Browser& browser = state_.browser;
+    const search::Search& search = state_.search;
     named.addValue("CurAbsIndex", [&browser] { return std::to_string(browser.CurAbsIndex()); });
     named.addValue("SeqSearchPos", [&search] { return std::to_string(search.SeqSearchPos()); });
     named.addValue("Label_AbsIndex", [&browser] { return browser.card().Label_AbsIndex; });
@@ -244,18 +245,18 @@ void CatalogTab::connectOperations() {
             [this](const QModelIndex& current) {
                 if (!current.isValid()) return;
                 const int node = ContentsTreeModel::nodeOf(current);
-                run([this, node] { workspace_.browser.treeSelectionChanged(node); });
+                run([this, node] { state_.browser.treeSelectionChanged(node); });
             });
     connect(RzPageControl2, &QTabWidget::tabBarClicked, this,
-            [this](int index) { run([this, index] { workspace_.browser.ShowTabText(index); }); });
+            [this](int index) { run([this, index] { state_.browser.ShowTabText(index); }); });
 
     Edit_Kol->installEventFilter(new KeyFilter(
         Edit_Kol,
         [](QChar c) { return c.unicode() < 0x80 && text::isCountKey(static_cast<char>(c.unicode())); },
-        [this] { context_.prompter->beep(); }));
+        [this] { ports_.prompter->beep(); }));
     connect(Edit_Kol, &QLineEdit::textEdited, this, [this](const QString& text) {
         run([&] {
-            workspace_.browser.card().setCount(cp(text).value_or(text::fromUtf8Lossy(text.toStdString())));
+            state_.browser.card().setCount(cp(text).value_or(text::fromUtf8Lossy(text.toStdString())));
         });
     });
     Ed_Input_Db->installEventFilter(new KeyFilter(
@@ -263,14 +264,13 @@ void CatalogTab::connectOperations() {
         [this](QChar c) {
             const auto key = cp(QString(c));
             return key && key->size() == 1 &&
-                   browser::ProductCard::FilterMetreKey((*key)[0],
-                                                        workspace_.browser.card().text("Ed_Input_Db"));
+                   browser::ProductCard::FilterMetreKey((*key)[0], state_.browser.card().text("Ed_Input_Db"));
         },
-        [this] { context_.prompter->beep(); }));
+        [this] { ports_.prompter->beep(); }));
     takePointAsComma(Ed_Input_Db);
     connect(Ed_Input_Db, &QLineEdit::textEdited, this, [this](const QString& text) {
         run([&] {
-            workspace_.browser.card().setMetres(cp(text).value_or(text::fromUtf8Lossy(text.toStdString())));
+            state_.browser.card().setMetres(cp(text).value_or(text::fromUtf8Lossy(text.toStdString())));
         });
     });
 
@@ -278,24 +278,24 @@ void CatalogTab::connectOperations() {
     enterPresses(Edit_Kol, But_ToPrj);
     enterPresses(Ed_Input_Db, But_ToPrj);
     connect(But_ToSoderg, &QPushButton::clicked, this,
-            [this] { run([this] { workspace_.search.ReturnToContents(); }); });
+            [this] { run([this] { state_.search.ReturnToContents(); }); });
 }
 
 void CatalogTab::run(const std::function<void()>& operation) {
-    runOperation(*context_.prompter, operation, [this] { sync(); });
+    runOperation(*ports_.prompter, operation, [this] { sync(); });
 }
 
 void CatalogTab::sync() {
-    browser::ProductCard& card = workspace_.browser.card();
+    browser::ProductCard& card = state_.browser.card();
     cardSync_->apply(card.controls);
     const bool added = card.addPicture == browser::AddButtonPicture::Added;
     if (But_ToPrj->property("added").toBool() != added || But_ToPrj->icon().isNull()) {
         But_ToPrj->setIcon(addIcon(added));
         But_ToPrj->setProperty("added", added);
     }
-    But_ToSoderg->setVisible(workspace_.search.returnShown());
+    But_ToSoderg->setVisible(state_.search.returnShown());
 
-    const browser::PageDisplay& page = workspace_.browser.page();
+    const browser::PageDisplay& page = state_.browser.page();
     RzPageControl2->setCurrentIndex(page.activeTab);
     for (int k = 0; k < browser::kPictureTabs; ++k)
         RzPageControl2->setTabVisible(k, page.tabVisible[static_cast<size_t>(k)]);
@@ -305,7 +305,7 @@ void CatalogTab::sync() {
 }
 
 void CatalogTab::syncTree() {
-    const auto selected = workspace_.browser.treeSelection();
+    const auto selected = state_.browser.treeSelection();
     const QModelIndex wanted = selected ? treeModel_->indexOfNode(*selected) : QModelIndex();
     QItemSelectionModel* selection = TreeView1->selectionModel();
     if (selection->currentIndex() != wanted) {
@@ -317,7 +317,7 @@ void CatalogTab::syncTree() {
         if (wanted.isValid()) TreeView1->scrollTo(wanted);
         TreeView1->viewport()->update();
     }
-    if (workspace_.search.treeKeepsHighlight() && !highlightKept_) {
+    if (state_.search.treeKeepsHighlight() && !highlightKept_) {
         // Once a picker has been used, the chosen node stays highlighted while the focus is elsewhere.
         keepHighlightWithoutFocus(TreeView1);
         highlightKept_ = true;
@@ -326,14 +326,14 @@ void CatalogTab::syncTree() {
 
 void CatalogTab::catalogLoaded(std::optional<int> initialPictureTabs) {
     treeModel_->reload();
-    workspace_.search.catalogLoaded();
-    workspace_.browser.setInitialPictureTabs(initialPictureTabs);
+    state_.search.catalogLoaded();
+    state_.browser.setInitialPictureTabs(initialPictureTabs);
     searchPanel_->fillPickers();
     sync();
 }
 
 void CatalogTab::showTextWindow() {
-    context_.dialogs.text->showLines(loader_->plainLines());
+    dialogs_.text->showLines(loader_->plainLines());
 }
 
 }  // namespace brenvoll::ui

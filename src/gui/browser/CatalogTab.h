@@ -5,8 +5,13 @@
 #include <memory>
 #include <optional>
 
-#include "gui/common/AppContext.h"
+#include "core/browser/CatalogBrowser.h"
+#include "core/search/KeywordSearch.h"
+#include "core/search/Pickers.h"
+#include "core/store/CatalogStore.h"
 #include "gui/common/ControlSync.h"
+#include "gui/common/Dialogs.h"
+#include "gui/common/WindowPorts.h"
 
 class QGroupBox;
 class QLabel;
@@ -25,12 +30,21 @@ class PageViewLoader;
 class PictureBox;
 class SearchPanel;
 
+// The program state the catalog tab shows and changes.
+struct CatalogTabState {
+    const store::CatalogStore& store;
+    browser::Browser& browser;
+    search::Search& search;
+    search::Pickers& pickers;
+};
+
 // The tab "Каталог": contents tree, page text and pictures, product card, pickers and keyword search. It
 // shows the browser and search state of the workspace and shows page files for the browser.
 class CatalogTab : public QWidget {
     Q_OBJECT
   public:
-    CatalogTab(AppContext& context, QWidget* sheet);
+    // dialogs: the page text enlarged (TTextForm), created after the tab.
+    CatalogTab(WindowPorts& ports, const Dialogs& dialogs, CatalogTabState state, QWidget* sheet);
     ~CatalogTab() override;
 
     // After loading: fill the tree and pickers, set the initial picture tabs.
@@ -59,8 +73,9 @@ class CatalogTab : public QWidget {
     void syncTree();
     void showTextWindow();
 
-    AppContext& context_;
-    app::Workspace& workspace_;
+    WindowPorts& ports_;
+    const Dialogs& dialogs_;
+    CatalogTabState state_;
 
     QTreeView* TreeView1 = nullptr;
     ContentsTreeModel* treeModel_ = nullptr;

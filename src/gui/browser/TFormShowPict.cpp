@@ -5,11 +5,10 @@
 #include <QVBoxLayout>
 
 #include "gui/browser/PictureBox.h"
-#include "gui/common/AppContext.h"
 
 namespace brenvoll::ui {
 
-TFormShowPict::TFormShowPict(AppContext& context, QWidget* parent) : QDialog(parent), context_(context) {
+TFormShowPict::TFormShowPict(QWidget* parent) : QDialog(parent) {
     setObjectName("TFormShowPict");
     setWindowTitle(QString::fromUtf8("Рисунок"));
     setModal(true);

@@ -3,13 +3,12 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "gui/common/AppContext.h"
 #include "gui/common/Fonts.h"
 #include "gui/common/WindowPlacement.h"
 
 namespace brenvoll::ui {
 
-TTextForm::TTextForm(AppContext& context, QWidget* parent) : QDialog(parent), context_(context) {
+TTextForm::TTextForm(QWidget* parent) : QDialog(parent) {
     setObjectName("TTextForm");
     setWindowTitle(QString::fromUtf8("Текст"));
     setModal(true);

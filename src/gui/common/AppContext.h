@@ -1,44 +1,23 @@
 #pragma once
-// What every window of the program shares: the program state, the ports, the dialogs and the registry of
-// named state.
+// The whole program as the main window holds it: the program state, the ports, the dialogs and the registry
+// of named state. Windows below the main window are given only their part of it.
 #include <filesystem>
-#include <functional>
-#include <memory>
 
 #include "core/app/Workspace.h"
-#include "core/excel/Spreadsheet.h"
-#include "core/ports/FileChooser.h"
-#include "core/ports/Ports.h"
-#include "gui/common/NamedState.h"
+#include "gui/common/Dialogs.h"
+#include "gui/common/WindowPorts.h"
 
 namespace brenvoll::ui {
 
-class TSpecMesForm;
-class TTextForm;
-class TFormShowSpec;
-class TFormShowPict;
-class TForm_Fnish;
-
-// The dialogs, created once at start-up after the main window.
-struct Dialogs {
-    TSpecMesForm* specMes = nullptr;
-    TTextForm* text = nullptr;
-    TFormShowSpec* showSpec = nullptr;
-    TFormShowPict* showPict = nullptr;
-    TForm_Fnish* finish = nullptr;
-};
-
-struct AppContext {
+struct AppContext : WindowPorts {
     AppContext(std::filesystem::path appDir, std::filesystem::path cwd, Prompter& prompter,
                PictureProbe& pictures)
-        : workspace(std::move(appDir), std::move(cwd), prompter, pictures), prompter(&prompter) {}
+        : workspace(std::move(appDir), std::move(cwd), prompter, pictures) {
+        this->prompter = &prompter;
+    }
 
     app::Workspace workspace;
-    Prompter* prompter = nullptr;
     Pause* pause = nullptr;
-    FileChooser* files = nullptr;  // the save dialog of the project's .xlsx and PDF files
-    std::function<std::unique_ptr<excel::Spreadsheet>()> makeSpreadsheet;
-    NamedState named;
     Dialogs dialogs;
 };
 

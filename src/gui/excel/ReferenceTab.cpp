@@ -25,7 +25,8 @@ constexpr Table kTables[] = {
 };
 }  // namespace
 
-ReferenceTab::ReferenceTab(AppContext& context, QWidget* sheet) : QWidget(sheet), context_(context) {
+ReferenceTab::ReferenceTab(WindowPorts& ports, std::filesystem::path cwd, QWidget* sheet)
+    : QWidget(sheet), ports_(ports), cwd_(std::move(cwd)) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(40, 40, 40, 40);
     grid->setSpacing(30);
@@ -54,9 +55,8 @@ ReferenceTab::ReferenceTab(AppContext& context, QWidget* sheet) : QWidget(sheet)
 }
 
 void ReferenceTab::openTable(const char* fileName) {
-    runSpreadsheetAction(context_, [&](excel::Spreadsheet& sheet) {
-        excel::openReferenceTable(sheet, context_.workspace.cwd, fileName);
-    });
+    runSpreadsheetAction(
+        ports_, [&](excel::Spreadsheet& sheet) { excel::openReferenceTable(sheet, cwd_, fileName); });
 }
 
 }  // namespace brenvoll::ui

@@ -1,7 +1,9 @@
 #pragma once
 #include <QWidget>
 
-#include "gui/common/AppContext.h"
+#include <filesystem>
+
+#include "gui/common/WindowPorts.h"
 
 namespace brenvoll::ui {
 
@@ -9,11 +11,13 @@ namespace brenvoll::ui {
 class ReferenceTab : public QWidget {
     Q_OBJECT
   public:
-    ReferenceTab(AppContext& context, QWidget* sheet);
+    // cwd: the folder of the spreadsheet files.
+    ReferenceTab(WindowPorts& ports, std::filesystem::path cwd, QWidget* sheet);
 
   private:
     void openTable(const char* fileName);
-    AppContext& context_;
+    WindowPorts& ports_;
+    std::filesystem::path cwd_;
 };
 
 }  // namespace brenvoll::ui

@@ -5,18 +5,18 @@
 
 namespace brenvoll::ui {
 
-std::unique_ptr<excel::Spreadsheet> startSpreadsheet(AppContext& context) {
-    if (!context.makeSpreadsheet)
+std::unique_ptr<excel::Spreadsheet> startSpreadsheet(WindowPorts& ports) {
+    if (!ports.makeSpreadsheet)
         throw excel::SpreadsheetUnavailable(
             text::w("Табличный редактор недоступен: приложение не установлено"));
-    return context.makeSpreadsheet();
+    return ports.makeSpreadsheet();
 }
 
-void runSpreadsheetAction(AppContext& context, const std::function<void(excel::Spreadsheet&)>& action) {
-    runOperation(*context.prompter, [&] {
+void runSpreadsheetAction(WindowPorts& ports, const std::function<void(excel::Spreadsheet&)>& action) {
+    runOperation(*ports.prompter, [&] {
         // Starting the application can take seconds.
         WaitCursor wait;
-        auto sheet = startSpreadsheet(context);
+        auto sheet = startSpreadsheet(ports);
         action(*sheet);
     });
 }

@@ -96,10 +96,10 @@ std::unique_ptr<Program> StartUp(const StartOptions& options) {
 
     program->mainForm = std::make_unique<TMainForm>(context);
     QWidget* main = program->mainForm.get();
-    context.dialogs.specMes = new TSpecMesForm(context, main);
-    context.dialogs.text = new TTextForm(context, main);
+    context.dialogs.specMes = new TSpecMesForm(context.workspace.specMes, *context.prompter, main);
+    context.dialogs.text = new TTextForm(main);
     context.dialogs.showSpec = new TFormShowSpec(context, main);
-    context.dialogs.showPict = new TFormShowPict(context, main);
+    context.dialogs.showPict = new TFormShowPict(main);
     context.dialogs.finish = new TForm_Fnish(context, main);
 
     // Loading runs when the main window is first shown, before it appears.

@@ -29,8 +29,7 @@ constexpr int kLogoHeight = 29;
 
 // A tab's content fills its sheet.
 template <typename Tab>
-Tab* fillSheet(AppContext& context, QWidget* sheet) {
-    auto* tab = new Tab(context, sheet);
+Tab* fillSheet(QWidget* sheet, Tab* tab) {
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tab);
@@ -84,10 +83,16 @@ TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), co
     QWidget* catalog = addSheet(pageControlMain_, "Catalog", "           Каталог        ");
     QWidget* reference = addSheet(pageControlMain_, "TabSheet1", "      Справочник      ");
 
-    helperTab_ = fillSheet<HelperTab>(context_, helper);
-    projectTab_ = fillSheet<ProjectTab>(context_, project);
-    catalogTab_ = fillSheet<CatalogTab>(context_, catalog);
-    referenceTab_ = fillSheet<ReferenceTab>(context_, reference);
+    helperTab_ = fillSheet(helper, new HelperTab(context_, helper));
+    // Each tab is given the part of the program it shows.
+    app::Workspace& ws = context_.workspace;
+    projectTab_ = fillSheet(project, new ProjectTab(context_, context_.dialogs,
+                                                    {ws.project, ws.projectFiles, ws.recent, ws.editing,
+                                                     ws.specMes, ws.store, ws.cwd},
+                                                    project));
+    catalogTab_ = fillSheet(catalog, new CatalogTab(context_, context_.dialogs,
+                                                    {ws.store, ws.browser, ws.search, ws.pickers}, catalog));
+    referenceTab_ = fillSheet(reference, new ReferenceTab(context_, ws.cwd, reference));
 
     // The title names the open project and marks it while it has unsaved changes.
     connect(projectTab_, &ProjectTab::projectShown, this, [this](const QString& name, bool modified) {

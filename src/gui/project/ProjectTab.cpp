@@ -54,8 +54,8 @@ void refuseUnholdableKeys(QLineEdit* edit, Prompter* prompter) {
 
 }  // namespace
 
-ProjectTab::ProjectTab(AppContext& context, QWidget* sheet)
-    : QWidget(sheet), context_(context), workspace_(context.workspace) {
+ProjectTab::ProjectTab(WindowPorts& ports, const Dialogs& dialogs, ProjectTabState state, QWidget* sheet)
+    : QWidget(sheet), ports_(ports), dialogs_(dialogs), state_(state) {
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(6, 6, 6, 6);
     buildRowGroup(this);
@@ -95,9 +95,7 @@ ProjectTab::ProjectTab(AppContext& context, QWidget* sheet)
     panelsSync_ = std::make_unique<ControlSync>(std::vector<QWidget*>{this});
 
     connect(TVWirt, &QTableView::clicked, this, [this](const QModelIndex& index) {
-        run([&] {
-            project::clickRow(workspace_.project, workspace_.editing, static_cast<size_t>(index.row()));
-        });
+        run([&] { project::clickRow(state_.project, state_.editing, static_cast<size_t>(index.row())); });
     });
     // The current row is the selected line, whichever way it was selected. The list is shown again only after
     // the click: a new model now would lose the row the mouse pressed on.
@@ -106,7 +104,7 @@ ProjectTab::ProjectTab(AppContext& context, QWidget* sheet)
         const QModelIndexList rows = TVWirt->selectionModel()->selectedRows();
         const auto row =
             rows.isEmpty() ? std::nullopt : std::optional<size_t>(static_cast<size_t>(rows.first().row()));
-        runOperation(*context_.prompter, [&] { workspace_.project.select(row); });
+        runOperation(*ports_.prompter, [&] { state_.project.select(row); });
     });
     registerNamedState();
     sync();
@@ -122,10 +120,10 @@ void ProjectTab::buildTable() {
     TVWirt->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The current row stays visible while the table has no focus.
     keepHighlightWithoutFocus(TVWirt);
-    model_ = new ProjectTableModel(workspace_.project, workspace_.store, this);
+    model_ = new ProjectTableModel(state_.project, state_.store, this);
     TVWirt->setModel(model_);
     TVWirt->setItemDelegate(new ProjectCellDelegate(
-        workspace_.project, *context_.prompter,
+        state_.project, *ports_.prompter,
         [this](int row, int column, std::string text) { cellTyped(row, column, std::move(text)); }, TVWirt));
 
     QHeaderView* rows = TVWirt->verticalHeader();
@@ -154,14 +152,14 @@ void ProjectTab::cellTyped(int row, int column, std::string text) {
     QMetaObject::invokeMethod(
         this,
         [this, row, column, text = std::move(text)] {
-            auto& project = workspace_.project;
+            auto& project = state_.project;
             if (row < 0 || static_cast<size_t>(row) >= project.size()) return;
             const auto i = static_cast<size_t>(row);
             run([&] {
                 if (column == ProjectTableModel::Note)
                     project::changeRowNote(project, i, text);
                 else
-                    project::changeRowQuantity(project, workspace_.store, i, text, *context_.prompter);
+                    project::changeRowQuantity(project, state_.store, i, text, *ports_.prompter);
             });
         },
         Qt::QueuedConnection);
@@ -181,7 +179,7 @@ void ProjectTab::buildProjectGroup(QWidget* parent) {
     connect(addButton(group, row, "But_Delete_Project", "Удалить"), &QPushButton::clicked, this,
             [this] { run([this] { deleteProjects(); }); });
     connect(addButton(group, row, "But_Sum", "Суммировать  строки"), &QPushButton::clicked, this,
-            [this] { run([&] { project::sumRows(workspace_.project, workspace_.store); }); });
+            [this] { run([&] { project::sumRows(state_.project, state_.store); }); });
     connect(addButton(group, row, "But_Pr_To_Excel", "Перевести в Excel"), &QPushButton::clicked, this,
             [this] { exportProject(); });
 }
@@ -248,8 +246,8 @@ void ProjectTab::buildRowGroup(QWidget* parent) {
     group->setObjectName("Pan_Row");
     group->setFixedWidth(140);
     auto* column = new QVBoxLayout(group);
-    auto& project = workspace_.project;
-    auto& editing = workspace_.editing;
+    auto& project = state_.project;
+    auto& editing = state_.editing;
     const struct {
         const char* name;
         const char* caption;
@@ -283,7 +281,7 @@ void ProjectTab::buildPanels(QWidget* parent) {
     EdKoment->setObjectName("EdKoment");
     EdKoment->setMaxLength(static_cast<int>(project::kCommentMaxLength));
     EdKoment->setFont(pixelFont("Courier New", 12, QFont::TypeWriter));
-    refuseUnholdableKeys(EdKoment, context_.prompter);
+    refuseUnholdableKeys(EdKoment, ports_.prompter);
     comment->addWidget(EdKoment, 1);
     comment->addWidget(new QLabel(QString::fromUtf8("Количество  символов:"), Panel_Input_Koment));
     Kol_Simv = new QLabel(Panel_Input_Koment);
@@ -292,12 +290,12 @@ void ProjectTab::buildPanels(QWidget* parent) {
     comment->addWidget(Kol_Simv);
     QPushButton* But_Koment_Dob = addButton(Panel_Input_Koment, comment, "But_Koment_Dob", "Добавить");
     connect(But_Koment_Dob, &QPushButton::clicked, this,
-            [this] { run([&] { project::addComment(workspace_.project, workspace_.editing); }); });
+            [this] { run([&] { project::addComment(state_.project, state_.editing); }); });
     enterPresses(EdKoment, But_Koment_Dob);
     connect(addButton(Panel_Input_Koment, comment, "But_Coment_Close", "Отмена"), &QPushButton::clicked, this,
-            [this] { run([&] { project::closeCommentPanel(workspace_.editing); }); });
+            [this] { run([&] { project::closeCommentPanel(state_.editing); }); });
     connect(EdKoment, &QLineEdit::textChanged, this, [this](const QString& text) {
-        auto& editing = workspace_.editing;
+        auto& editing = state_.editing;
         run([&] { project::setCommentText(editing, cp(text).value_or(editing.controls.text("EdKoment"))); });
     });
 
@@ -308,39 +306,39 @@ void ProjectTab::buildPanels(QWidget* parent) {
     EdPrim = new QLineEdit(Panel_Input_Prim);
     EdPrim->setObjectName("EdPrim");
     EdPrim->setMaxLength(static_cast<int>(project::kNoteMaxLength));
-    refuseUnholdableKeys(EdPrim, context_.prompter);
+    refuseUnholdableKeys(EdPrim, ports_.prompter);
     note->addWidget(EdPrim, 1);
     QPushButton* But_Prim_Dob = addButton(Panel_Input_Prim, note, "But_Prim_Dob", "Добавить");
     connect(But_Prim_Dob, &QPushButton::clicked, this,
-            [this] { run([&] { project::addNote(workspace_.project, workspace_.editing); }); });
+            [this] { run([&] { project::addNote(state_.project, state_.editing); }); });
     enterPresses(EdPrim, But_Prim_Dob);
     connect(addButton(Panel_Input_Prim, note, "But_Prim_Close", "Отмена"), &QPushButton::clicked, this,
-            [this] { run([&] { project::closeNotePanel(workspace_.editing); }); });
+            [this] { run([&] { project::closeNotePanel(state_.editing); }); });
     connect(EdPrim, &QLineEdit::textChanged, this, [this](const QString& text) {
-        auto& editing = workspace_.editing;
+        auto& editing = state_.editing;
         run([&] { project::setNoteText(editing, cp(text).value_or(editing.controls.text("EdPrim"))); });
     });
 }
 
 void ProjectTab::registerNamedState() {
     // What Label_Totals's tooltip names: the rows the totals lack figures of.
-    context_.named.addList("Totals_NoData", [this] {
-        return project::missingDataLines(project::computeTotals(workspace_.project, workspace_.store),
-                                         workspace_.project);
+    ports_.named.addList("Totals_NoData", [this] {
+        return project::missingDataLines(project::computeTotals(state_.project, state_.store),
+                                         state_.project);
     });
     for (size_t c = 0; c < project::kColumnCount; ++c) {
         const auto column = static_cast<project::Column>(c);
-        context_.named.addList(project::columnName(column),
-                               [this, column] { return workspace_.project.list(column); });
+        ports_.named.addList(project::columnName(column),
+                             [this, column] { return state_.project.list(column); });
     }
 }
 
 void ProjectTab::run(const std::function<void()>& operation) {
     // Whatever the operation changes in the project is one undo step.
     runOperation(
-        *context_.prompter,
+        *ports_.prompter,
         [&] {
-            const project::ProjectStep step(workspace_.project);
+            const project::ProjectStep step(state_.project);
             operation();
         },
         [this] { sync(); });
@@ -348,17 +346,17 @@ void ProjectTab::run(const std::function<void()>& operation) {
 
 void ProjectTab::undo() {
     runOperation(
-        *context_.prompter, [this] { workspace_.project.undo(); }, [this] { sync(); });
+        *ports_.prompter, [this] { state_.project.undo(); }, [this] { sync(); });
 }
 
 void ProjectTab::redo() {
     runOperation(
-        *context_.prompter, [this] { workspace_.project.redo(); }, [this] { sync(); });
+        *ports_.prompter, [this] { state_.project.redo(); }, [this] { sync(); });
 }
 
 void ProjectTab::sync() {
     syncing_ = true;
-    const auto& project = workspace_.project;
+    const auto& project = state_.project;
     model_->refresh();
     TVWirt->clearSpans();
     for (int row = 0; row < model_->rowCount(); ++row)
@@ -374,28 +372,28 @@ void ProjectTab::sync() {
     action(ProjectCommand::Undo)->setEnabled(project.canUndo());
     action(ProjectCommand::Redo)->setEnabled(project.canRedo());
     showTotals();
-    panelsSync_->apply(workspace_.editing.controls);
+    panelsSync_->apply(state_.editing.controls);
     action(ProjectCommand::DeleteRow)->setEnabled(deleteRowButton_->isEnabled());
     syncing_ = false;
     emit projectShown(qs(project.projectName()), project.modified());
 }
 
 bool ProjectTab::mayDiscardProject() {
-    return project::mayDiscardProject(workspace_.project, *context_.prompter, [this] { saveProject(); });
+    return project::mayDiscardProject(state_.project, *ports_.prompter, [this] { saveProject(); });
 }
 
 void ProjectTab::closeProject() {
-    if (mayDiscardProject()) project::closeProject(workspace_.project);
+    if (mayDiscardProject()) project::closeProject(state_.project);
 }
 
 void ProjectTab::openProject() {
-    auto& ws = workspace_;
+    auto& ws = state_;
     if (!mayDiscardProject()) return;
     ws.projectFiles.beginOpen(ws.specMes);
-    context_.dialogs.specMes->runModal({
+    dialogs_.specMes->runModal({
         .okOpen =
             [&] {
-                ws.projectFiles.confirmOpen(ws.project, ws.specMes, *context_.prompter);
+                ws.projectFiles.confirmOpen(ws.project, ws.specMes, *ports_.prompter);
                 if (!ws.specMes.isOpen()) noteRecent();
             },
         .cancel = [&] { ws.specMes.close(); },
@@ -405,37 +403,36 @@ void ProjectTab::openProject() {
 void ProjectTab::openRecent(const std::string& name) {
     run([&] {
         if (!mayDiscardProject()) return;
-        workspace_.projectFiles.open(workspace_.project, name);
+        state_.projectFiles.open(state_.project, name);
         noteRecent();
     });
 }
 
 void ProjectTab::saveUnderName() {
     run([this] {
-        if (!project::saveUnderItsName(workspace_.projectFiles, workspace_.project, *context_.prompter))
-            saveProject();
+        if (!project::saveUnderItsName(state_.projectFiles, state_.project, *ports_.prompter)) saveProject();
         noteRecent();
     });
 }
 
 void ProjectTab::noteRecent() {
-    const auto& project = workspace_.project;
-    if (!project.modified()) workspace_.recent.note(project.projectName());
+    const auto& project = state_.project;
+    if (!project.modified()) state_.recent.note(project.projectName());
     emit recentChanged();
 }
 
 void ProjectTab::saveProject() {
-    workspace_.projectFiles.beginSave(workspace_.specMes, workspace_.project);
+    state_.projectFiles.beginSave(state_.specMes, state_.project);
     runSaveDialog();
     sync();
 }
 
 void ProjectTab::runSaveDialog() {
-    auto& ws = workspace_;
-    context_.dialogs.specMes->runModal({
+    auto& ws = state_;
+    dialogs_.specMes->runModal({
         .okSave =
             [&] {
-                ws.projectFiles.confirmSave(ws.project, ws.specMes, *context_.prompter);
+                ws.projectFiles.confirmSave(ws.project, ws.specMes, *ports_.prompter);
                 if (!ws.specMes.isOpen()) noteRecent();
             },
         .cancel = [&] { ws.specMes.close(); },
@@ -447,13 +444,13 @@ void ProjectTab::openFile(const std::filesystem::path& file) {
 }
 
 void ProjectTab::openProjectFile() {
-    const auto file = context_.files->chooseOpenFile(text::w("Открыть проект из файла"), workspace_.cwd,
-                                                     excel::projectFile().filter);
+    const auto file = ports_.files->chooseOpenFile(text::w("Открыть проект из файла"), state_.cwd,
+                                                   excel::projectFile().filter);
     if (file) openProjectFile(*file);
 }
 
 void ProjectTab::openProjectFile(const std::filesystem::path& file) {
-    auto& ws = workspace_;
+    auto& ws = state_;
     if (!project::beginOpenProjectFile(file, ws.project, ws.projectFiles, ws.specMes,
                                        [this] { return mayDiscardProject(); }))
         return;
@@ -463,29 +460,28 @@ void ProjectTab::openProjectFile(const std::filesystem::path& file) {
 }
 
 void ProjectTab::saveProjectFile() {
-    const auto& project = workspace_.project;
+    const auto& project = state_.project;
     const auto& kind = excel::projectFile();
     excel::saveAsFile(
-        *context_.files, *context_.prompter, kind,
-        excel::suggestedFile(workspace_.cwd, project.projectName(), kind),
+        *ports_.files, *ports_.prompter, kind, excel::suggestedFile(state_.cwd, project.projectName(), kind),
         [&](const std::filesystem::path& file) { project::writeProjectArchive(file, project); });
 }
 
 void ProjectTab::deleteProjects() {
-    auto& ws = workspace_;
+    auto& ws = state_;
     ws.projectFiles.beginDelete(ws.specMes);
-    context_.dialogs.specMes->runModal({
-        .deleteSelected = [&] { ws.projectFiles.confirmDelete(ws.specMes, *context_.prompter); },
+    dialogs_.specMes->runModal({
+        .deleteSelected = [&] { ws.projectFiles.confirmDelete(ws.specMes, *ports_.prompter); },
         .cancel = [&] { ws.specMes.close(); },
     });
 }
 
 void ProjectTab::changeQuantity() {
-    auto& ws = workspace_;
+    auto& ws = state_;
     if (!project::beginChangeQuantity(ws.project, ws.specMes)) return;
-    context_.dialogs.specMes->runModal({
+    dialogs_.specMes->runModal({
         .okQuantity =
-            [&] { project::applyChangeQuantity(ws.project, ws.store, ws.specMes, *context_.prompter); },
+            [&] { project::applyChangeQuantity(ws.project, ws.store, ws.specMes, *ports_.prompter); },
         .cancel = [&] { project::cancelChangeQuantity(ws.specMes); },
     });
 }
@@ -493,12 +489,12 @@ void ProjectTab::changeQuantity() {
 void ProjectTab::exportProject() {
     run([this] {
         excel::exportOrOfferFile(
-            *context_.prompter,
+            *ports_.prompter,
             [this] {
                 // Starting the application can take seconds.
                 WaitCursor wait;
-                auto sheet = startSpreadsheet(context_);
-                excel::exportProject(*sheet, workspace_.cwd, excel::exportRows(workspace_.project));
+                auto sheet = startSpreadsheet(ports_);
+                excel::exportProject(*sheet, state_.cwd, excel::exportRows(state_.project));
             },
             [this] { saveXlsx(); });
     });
@@ -507,11 +503,11 @@ void ProjectTab::exportProject() {
 void ProjectTab::saveAs(
     const excel::FileKind& kind,
     const std::function<void(const excel::ExportRows&, const std::filesystem::path&)>& write) {
-    excel::saveAsFile(*context_.files, *context_.prompter, kind,
-                      excel::suggestedFile(workspace_.cwd, workspace_.project.projectName(), kind),
+    excel::saveAsFile(*ports_.files, *ports_.prompter, kind,
+                      excel::suggestedFile(state_.cwd, state_.project.projectName(), kind),
                       [&](const std::filesystem::path& file) {
                           WaitCursor wait;
-                          write(excel::exportRows(workspace_.project), file);
+                          write(excel::exportRows(state_.project), file);
                       });
 }
 
@@ -520,7 +516,7 @@ void ProjectTab::saveXlsx() {
 }
 
 PrintTitle ProjectTab::printTitle() const {
-    return {qs(workspace_.project.projectName()), QDate::currentDate()};
+    return {qs(state_.project.projectName()), QDate::currentDate()};
 }
 
 void ProjectTab::savePdf() {
@@ -530,12 +526,12 @@ void ProjectTab::savePdf() {
 }
 
 void ProjectTab::print() {
-    printProject(this, excel::exportRows(workspace_.project), printTitle());
+    printProject(this, excel::exportRows(state_.project), printTitle());
 }
 
 void ProjectTab::showTotals() {
-    const auto totals = project::computeTotals(workspace_.project, workspace_.store);
-    const auto missing = project::missingDataLines(totals, workspace_.project);
+    const auto totals = project::computeTotals(state_.project, state_.store);
+    const auto missing = project::missingDataLines(totals, state_.project);
     QString text =
         QString::fromUtf8("Итого: масса %1 кг, цена %2 руб., объём %3 м³")
             .arg(qs(project::formatAmount(totals.mass, 2)), qs(project::formatAmount(totals.price, 2)),

@@ -5,8 +5,15 @@
 #include <memory>
 
 #include "core/excel/SaveAsFile.h"
-#include "gui/common/AppContext.h"
+#include "core/project/ProjectFiles.h"
+#include "core/project/ProjectLists.h"
+#include "core/project/RecentProjects.h"
+#include "core/project/RowEditing.h"
+#include "core/project/SpecMesDialog.h"
+#include "core/store/CatalogStore.h"
 #include "gui/common/ControlSync.h"
+#include "gui/common/Dialogs.h"
+#include "gui/common/WindowPorts.h"
 #include "gui/excel/ProjectPrint.h"
 
 class QAction;
@@ -20,6 +27,17 @@ namespace brenvoll::ui {
 
 class ProjectTableModel;
 
+// The program state the project tab shows and changes.
+struct ProjectTabState {
+    project::ProjectLists& project;
+    project::ProjectFiles& projectFiles;
+    project::RecentProjects& recent;  // the file menu's last projects
+    project::EditingState& editing;
+    project::SpecMesDialog& specMes;
+    const store::CatalogStore& store;  // the figures of the rows and the totals
+    const std::filesystem::path& cwd;  // where the exported files are offered
+};
+
 // The tab's commands that the main window's menu shows as well.
 enum class ProjectCommand { Undo, Redo, DeleteRow, OpenFile, SaveToFile, SaveXlsx, SavePdf, Print, Count };
 
@@ -27,7 +45,8 @@ enum class ProjectCommand { Undo, Redo, DeleteRow, OpenFile, SaveToFile, SaveXls
 class ProjectTab : public QWidget {
     Q_OBJECT
   public:
-    ProjectTab(AppContext& context, QWidget* sheet);
+    // dialogs: the project dialog TSpecMesForm, created after the tab.
+    ProjectTab(WindowPorts& ports, const Dialogs& dialogs, ProjectTabState state, QWidget* sheet);
 
     // Asked when the main window closes: true when it may close.
     bool confirmLeaving();
@@ -98,8 +117,9 @@ class ProjectTab : public QWidget {
     // Label_Totals and its tooltip from the project as it stands.
     void showTotals();
 
-    AppContext& context_;
-    app::Workspace& workspace_;
+    WindowPorts& ports_;
+    const Dialogs& dialogs_;
+    ProjectTabState state_;
     ProjectTableModel* model_ = nullptr;
     std::unique_ptr<ControlSync> panelsSync_;
 

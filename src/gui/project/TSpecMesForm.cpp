@@ -7,7 +7,6 @@
 #include <QPushButton>
 
 #include "core/text/Quantity.h"
-#include "gui/common/AppContext.h"
 #include "gui/common/CountSpinner.h"
 #include "gui/common/KeyFilter.h"
 #include "gui/common/PressButton.h"
@@ -27,8 +26,8 @@ QPushButton* button(QWidget* parent, const char* name, const char* caption, QRec
 }
 }  // namespace
 
-TSpecMesForm::TSpecMesForm(AppContext& context, QWidget* parent)
-    : QDialog(parent), context_(context), dialog_(context.workspace.specMes) {
+TSpecMesForm::TSpecMesForm(project::SpecMesDialog& dialog, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), prompter_(prompter), dialog_(dialog) {
     setObjectName("TSpecMesForm");
     setWindowTitle(QString::fromUtf8("Проект"));
     setModal(true);
@@ -66,7 +65,7 @@ TSpecMesForm::TSpecMesForm(AppContext& context, QWidget* parent)
     Ed_IzmKol->installEventFilter(new KeyFilter(
         Ed_IzmKol,
         [](QChar c) { return c.unicode() < 0x80 && text::isCountKey(static_cast<char>(c.unicode())); },
-        [this] { context_.prompter->beep(); }));
+        [this] { prompter_.beep(); }));
     UpD1 = new CountSpinner(this, [this](int steps) { run([this, steps] { dialog_.stepCount(steps); }); });
     UpD1->setObjectName("UpD1");
     UpD1->setGeometry(220, 118, 18, 28);
@@ -125,7 +124,7 @@ void TSpecMesForm::act(const std::function<void()>& action) {
 }
 
 void TSpecMesForm::run(const std::function<void()>& operation) {
-    runOperation(*context_.prompter, operation, [this] { sync(); });
+    runOperation(prompter_, operation, [this] { sync(); });
 }
 
 void TSpecMesForm::closeEvent(QCloseEvent* event) {

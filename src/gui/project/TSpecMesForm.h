@@ -4,6 +4,8 @@
 #include <memory>
 #include <string_view>
 
+#include "core/ports/Ports.h"
+#include "core/project/SpecMesDialog.h"
 #include "gui/common/ControlSync.h"
 
 class QLabel;
@@ -11,13 +13,8 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-namespace brenvoll::project {
-class SpecMesDialog;
-}
-
 namespace brenvoll::ui {
 
-struct AppContext;
 class CountSpinner;
 
 // What the caller does on each button of the dialog; the dialog itself only shows the logic's state.
@@ -33,7 +30,8 @@ struct SpecMesActions {
 class TSpecMesForm : public QDialog {
     Q_OBJECT
   public:
-    explicit TSpecMesForm(AppContext& context, QWidget* parent = nullptr);
+    // dialog: the state it shows; prompter: the beep of a refused key and the error box of an operation.
+    TSpecMesForm(project::SpecMesDialog& dialog, Prompter& prompter, QWidget* parent = nullptr);
 
     // Shows the dialog modally in the mode the logic was put into; returns when it closes.
     void runModal(SpecMesActions actions);
@@ -52,7 +50,7 @@ class TSpecMesForm : public QDialog {
     void press(std::string_view name);
     void sync();
 
-    AppContext& context_;
+    Prompter& prompter_;
     project::SpecMesDialog& dialog_;
     SpecMesActions actions_;
     std::unique_ptr<ControlSync> sync_;

@@ -15,7 +15,6 @@
 #include <QToolButton>
 #include <QTreeView>
 
-#include "gui/common/AppContext.h"
 #include "gui/common/Fonts.h"
 #include "gui/common/PressButton.h"
 #include "gui/common/Qt1251.h"
@@ -58,11 +57,11 @@ QIcon restartIcon() {
 
 }  // namespace
 
-SearchPanel::SearchPanel(AppContext& context, QTreeView* tree, Runner run, QWidget* parent)
+SearchPanel::SearchPanel(search::Pickers& pickers, search::Search& search, QTreeView* tree, Runner run,
+                         QWidget* parent)
     : QGroupBox(QString::fromUtf8("    Панель поиска"), parent),
-      context_(context),
-      pickers_(context.workspace.pickers),
-      search_(context.workspace.search),
+      pickers_(pickers),
+      search_(search),
       tree_(tree),
       run_(std::move(run)) {
     setObjectName("GroupBox_Poisk");

@@ -17,7 +17,6 @@ class QTreeView;
 
 namespace brenvoll::ui {
 
-struct AppContext;
 class PickerModel;
 
 class SearchPanel : public QGroupBox {
@@ -25,7 +24,8 @@ class SearchPanel : public QGroupBox {
   public:
     // run(operation) runs a user operation, reports its error and shows the resulting state.
     using Runner = std::function<void(const std::function<void()>&)>;
-    SearchPanel(AppContext& context, QTreeView* tree, Runner run, QWidget* parent);
+    SearchPanel(search::Pickers& pickers, search::Search& search, QTreeView* tree, Runner run,
+                QWidget* parent);
 
     // The pickers' entries were built.
     void fillPickers();
@@ -40,7 +40,6 @@ class SearchPanel : public QGroupBox {
     void connectOperations();
     void placeLists();
 
-    AppContext& context_;
     search::Pickers& pickers_;
     search::Search& search_;
     QTreeView* tree_;
