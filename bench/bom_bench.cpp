@@ -1,4 +1,5 @@
-// The bill of materials on a project of 20 000 rows: the .xlsx file and the totals.
+// The bill of materials on a project of 20 000 rows: the .xlsx file with the catalog's figures and the
+// totals.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -65,7 +66,7 @@ const project::ProjectLists& bigProject() {
 }
 
 void BM_SaveXlsx(benchmark::State& state) {
-    const excel::ExportRows rows = excel::exportRows(bigProject());
+    const excel::ExportRows rows = excel::exportRows(bigProject(), catalog());
     testing::TempFolder folder("bom-bench");
     for (auto _ : state) excel::saveXlsx(rows, folder / "project.xlsx");
 }

@@ -81,6 +81,84 @@ TEST_F(ExportCliTest, WritesTheSavedProjectAsAnXlsxWorkbook) {
     EXPECT_EQ(sheet.cell("F4")->value, "7.5");
     EXPECT_TRUE(sheet.cell("F4")->number);
     EXPECT_EQ(sheet.cell("G4")->value, "на склад");
+    EXPECT_EQ(sheet.cell("H2"), nullptr) << "no catalog in the app folder: no figures";
+    EXPECT_EQ(sheet.cell("D5"), nullptr) << "and no totals row";
+}
+
+TEST_F(ExportCliTest, TheAppFoldersCatalogGivesPricesAmountsMassAndTotals) {
+    // The small fixture: ZARN (AbsIndex 15, Шт: 0,03 kg, 12 руб., 0,00002 m³), QZN-100.35 (2, per metre:
+    // 4,2 kg, 812,40 руб., 0,011 m³) and KM-1 (8, Компл: 1,5 kg, 0,002 m³; its price made 0, as catalogs
+    // write a missing one).
+    const std::string generate = "QT_QPA_PLATFORM=offscreen " + quoted(BRENVOLL_GENCAT) + " " +
+                                 quoted(std::string(BRENVOLL_FIXTURES) + "/small.catalog") + " " +
+                                 quoted(app()) + " > /dev/null 2>&1";
+    ASSERT_EQ(std::system(generate.c_str()), 0);
+    const fs::path prices = folder_ / "app" / "0_TELVA" / "Structure" / "FileTVP";
+    std::string list = readText(prices);
+    const size_t price = list.find("\n250\r\n");
+    ASSERT_NE(price, std::string::npos) << list;
+    list.replace(price, 6, "\n0\r\n");
+    std::ofstream(prices, std::ios::binary) << list;
+
+    project::ProjectLists project;
+    project.append(testing::productRow("ZARN", "Анкер ZARN", "10", "Шт", "15"));
+    project.append(testing::productRow("QZN-100.35", "Лоток прокатный 100х35", "7,5", "М", "2"));
+    project.append(project::commentRow(text::w("Этаж 2")));
+    project.append(testing::productRow("KM-1", "Комплект монтажный", "2", "Компл", "8"));
+    saveProject("Цех 3", project);
+
+    const fs::path xlsx = folder_ / "out.xlsx";
+    const Outcome toXlsx = run({"--app-dir", app(), "Цех 3", xlsx.string()});
+    ASSERT_EQ(toXlsx.status, 0) << toXlsx.errors;
+    EXPECT_EQ(toXlsx.errors, "");
+    const auto sheet = testing::readXlsx(xlsx);
+    for (const auto& [ref, value] : std::vector<std::pair<std::string, std::string>>{{"H2", "12"},
+                                                                                     {"I2", "120"},
+                                                                                     {"J2", "0.3"},
+                                                                                     {"I3", "6093"},
+                                                                                     {"J3", "31.5"},
+                                                                                     {"J5", "3"},
+                                                                                     {"I6", "6213"},
+                                                                                     {"J6", "34.8"}}) {
+        ASSERT_NE(sheet.cell(ref), nullptr) << ref;
+        EXPECT_EQ(sheet.cell(ref)->value, value) << ref;
+        EXPECT_TRUE(sheet.cell(ref)->number) << ref;
+    }
+    EXPECT_EQ(sheet.cell("H5"), nullptr) << "no price";
+    EXPECT_EQ(sheet.cell("D6")->value, "Итого (объём 0,0867 куб. м)");
+    EXPECT_EQ(sheet.cell("G6")->value, "нет данных: 1 строка");
+
+    const fs::path pdf = folder_ / "out.pdf";
+    const Outcome toPdf = run({"--app-dir", app(), "Цех 3", pdf.string()});
+    ASSERT_EQ(toPdf.status, 0) << toPdf.errors;
+    const fs::path textFile = folder_ / "out.txt";
+    ASSERT_EQ(
+        std::system(("pdftotext -layout " + quoted(pdf.string()) + " " + quoted(textFile.string())).c_str()),
+        0);
+    const std::string text = readText(textFile);
+    const auto lineWith = [&](const std::string& part) {
+        const size_t at = text.find(part);
+        if (at == std::string::npos) return std::string();
+        const size_t begin = text.rfind('\n', at) + 1, end = text.find('\n', at);
+        return " " + text.substr(begin, end - begin) + " ";
+    };
+    struct Line {
+        std::string of;
+        std::vector<std::string> holds;
+    };
+    for (const Line& line : std::vector<Line>{{"ZARN", {" 12,00 ", " 120,00 ", " 0,300 "}},
+                                              {"QZN-100.35", {" 812,40 ", " 6 093,00 ", " 31,500 "}},
+                                              {"KM-1", {" 3,000 "}},
+                                              {"Итого", {"0,0867", " 6 213,00 ", " 34,800 "}}}) {
+        const std::string shown = lineWith(line.of);
+        ASSERT_NE(shown, "") << line.of << " missing:\n" << text;
+        for (const auto& part : line.holds)
+            EXPECT_NE(shown.find(part), std::string::npos) << part << " in " << shown;
+    }
+    EXPECT_EQ(lineWith("KM-1").find(",00 "), std::string::npos)
+        << "no price, no amount: " << lineWith("KM-1");
+    EXPECT_NE(text.find("нет данных"), std::string::npos);
+    EXPECT_NE(text.find("Сумма, руб."), std::string::npos) << "the figures' captions";
 }
 
 TEST_F(ExportCliTest, AProjectFileIsReadAsASavedNameIsWhetherOrNotItEndsInBvp) {

@@ -18,7 +18,8 @@ struct XlsxCell {
 };
 
 struct XlsxStyle {
-    int numberFormat = 0;  // 49 is text ("@")
+    int numberFormat = 0;    // 49 is text ("@")
+    std::string numberCode;  // a custom format's code ("#,##0.00"), or a built-in one's that tests read
     std::string horizontal;
 };
 
@@ -94,6 +95,10 @@ inline XlsxContent readXlsx(const std::filesystem::path& file) {
             content.widths[c] = std::stod((*it)[3]);
 
     const std::string styles = unzipEntry(file, "xl/styles.xml");
+    std::map<int, std::string> codes = {{3, "#,##0"}, {4, "#,##0.00"}};
+    const std::regex code(R"re(<numFmt numFmtId="([0-9]+)" formatCode="([^"]*)")re");
+    for (std::sregex_iterator it(styles.begin(), styles.end(), code), end; it != end; ++it)
+        codes[std::stoi((*it)[1])] = xmlText((*it)[2]);
     const auto xfsBegin = styles.find("<cellXfs");
     const auto xfsEnd = styles.find("</cellXfs>");
     const std::string xfs = styles.substr(xfsBegin, xfsEnd - xfsBegin);
@@ -105,6 +110,8 @@ inline XlsxContent readXlsx(const std::filesystem::path& file) {
         const std::string attributes = (*it)[1], inner = (*it)[3];
         std::smatch part;
         if (std::regex_search(attributes, part, numberFormat)) style.numberFormat = std::stoi(part[1]);
+        if (const auto known = codes.find(style.numberFormat); known != codes.end())
+            style.numberCode = known->second;
         if (std::regex_search(inner, part, horizontal)) style.horizontal = part[1];
         content.styles.push_back(style);
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "CatalogBuilder.h"
 #include "ProjectRows.h"
 #include "TempFolder.h"
 #include "core/excel/CellBlocks.h"
@@ -58,6 +59,11 @@ ExportRow product(std::string code, std::string code1, std::string name, std::st
 }
 ExportRow comment(std::string text) {
     return {"--------", "", text::w(text), "", "", ""};
+}
+ExportRow withFigures(ExportRow row) {
+    row.figures =
+        project::RowFigures{.quantity = 12, .unitMass = 4.2, .unitPrice = 812.4, .unitVolume = 0.011};
+    return row;
 }
 
 std::vector<std::string> productLines(int r, int p, const std::string& code1, const std::string& code,
@@ -118,6 +124,9 @@ TEST_F(ExportTest, WritesProductAndCommentRowsFromRowTwo) {
          {product("QZN-100.60", "0012", "Лоток", "3")},
          join({kOpening, productLines(2, 1, "0012", "QZN-100.60", "Лоток", "3"), kClosing})},
         {"empty project: only the opening and the centring", {}, join({kOpening, kClosing})},
+        {"the catalog's figures are no cells of the template",
+         {withFigures(product("QZN-100.35", "101", "Лоток", "12"))},
+         join({kOpening, productLines(2, 1, "101", "QZN-100.35", "Лоток", "12"), kClosing})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -241,7 +250,19 @@ TEST(ExportRows, EveryProjectRowInListOrder) {
         EXPECT_EQ(rows[i].unit, expected[i].unit);
         EXPECT_EQ(rows[i].quantity, expected[i].quantity);
         EXPECT_EQ(rows[i].note, expected[i].note);
+        EXPECT_EQ(rows[i].figures, std::nullopt) << "no catalog, no figures";
     }
+
+    const store::CatalogStore catalog = testing::catalogOf(
+        {{.name = "Лотки"}, {}, {.code = "QZN-100.35", .name = "Лоток", .unit = "М", .weight = "4,2"}});
+    const ExportRows withCatalog = exportRows(project, catalog);
+    ASSERT_EQ(withCatalog.size(), expected.size());
+    ASSERT_TRUE(withCatalog[0].figures.has_value()) << "the product row";
+    EXPECT_EQ(withCatalog[0].figures->quantity, 12);
+    EXPECT_EQ(withCatalog[0].figures->unitMass, 4.2);
+    EXPECT_EQ(withCatalog[0].figures->unitPrice, std::nullopt);
+    EXPECT_EQ(withCatalog[1].figures, std::nullopt) << "the comment row";
+    EXPECT_EQ(withCatalog[2].figures, std::nullopt) << "the virtual row";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "CatalogBuilder.h"
+#include "ProjectRows.h"
 #include "TempFolder.h"
 #include "XlsxReader.h"
 #include "core/excel/ReplaceFile.h"
@@ -47,7 +49,7 @@ class XlsxFileTest : public ::testing::Test {
 // What a row of the sheet holds, as "A=1# B=101 C=…" with # after a number; absent cells are left out.
 std::string rowOf(const XlsxContent& sheet, int row) {
     std::string line;
-    for (char column = 'A'; column <= 'G'; ++column) {
+    for (char column = 'A'; column <= 'J'; ++column) {
         const std::string ref = std::string(1, column) + std::to_string(row);
         const auto* cell = sheet.cell(ref);
         if (!cell) continue;
@@ -92,20 +94,71 @@ TEST_F(XlsxFileTest, HoldsTheExportsCellsWithNumbersWhereTheyAreNumbers) {
     }
 }
 
+TEST_F(XlsxFileTest, TheCatalogsFiguresGiveAmountsAndATotalsRow) {
+    const store::CatalogStore catalog = testing::catalogOf({
+        {.name = "Лотки"},
+        {.code = "PLN-50.50",
+         .name = "Лоток",
+         .unit = "М",
+         .weight = "1,3",
+         .price = "195,40",
+         .volume = "0,002"},
+        {.code = "ZARN",
+         .name = "Анкер",
+         .unit = "Шт",
+         .weight = "0,035",
+         .price = "14,20",
+         .volume = "0,0001"},
+        {.code = "NEW-1", .name = "Новинка", .unit = "Шт", .weight = "0,5", .volume = "0,002"},
+    });
+    project::ProjectLists project;
+    project.append(testing::productRow("ZARN", "Анкер", "10", "Шт", "2"));
+    project.append(testing::productRow("PLN-50.50", "Лоток", "7,5", "М", "1"));
+    project.append(project::commentRow(text::w("Этаж 2")));
+    project.append(testing::productRow("NEW-1", "Новинка", "2", "Шт", "3"));
+    const XlsxContent sheet = saveAndRead(exportRows(project, catalog));
+
+    EXPECT_EQ(sheet.cell("H1")->value, "Цена, руб.");
+    EXPECT_EQ(sheet.cell("I1")->value, "Сумма, руб.");
+    EXPECT_EQ(sheet.cell("J1")->value, "Масса, кг");
+    EXPECT_EQ(rowOf(sheet, 2), "A=1# B=1ZARN C=ZARN D=Анкер E=Шт F=10# H=14.2# I=142# J=0.35#");
+    EXPECT_EQ(rowOf(sheet, 3), "A=2# B=1PLN-50.50 C=PLN-50.50 D=Лоток E=М F=7.5# H=195.4# I=1465.5# J=9.75#")
+        << "figures per metre times metres";
+    EXPECT_EQ(rowOf(sheet, 4), "D=Этаж 2") << "a comment row has no figures";
+    EXPECT_EQ(rowOf(sheet, 5), "A=3# B=1NEW-1 C=NEW-1 D=Новинка E=Шт F=2# J=1#")
+        << "no price: its price and amount cells stay empty";
+    EXPECT_EQ(rowOf(sheet, 6), "D=Итого (объём 0,0200 куб. м) G=нет данных: 1 строка I=1607.5# J=11.1#");
+    EXPECT_EQ(rowOf(sheet, 7), "");
+    for (const char* ref : {"H2", "I3", "I6"}) EXPECT_EQ(sheet.styleOf(ref).numberCode, "#,##0.00") << ref;
+    for (const char* ref : {"J2", "J6"}) EXPECT_EQ(sheet.styleOf(ref).numberCode, "#,##0.000") << ref;
+}
+
 TEST_F(XlsxFileTest, HeaderWidthsAndTheSecondCodeColumnComeFromTheTemplate) {
     const XlsxContent sheet = saveAndRead({product("PLN-50.50", "007", "Лоток", "1")});
-    const SheetLayout& layout = specLayout();
-    EXPECT_EQ(sheet.sheetName, layout.sheetName);
-    ASSERT_EQ(layout.columns.size(), 7u);
+    const SheetLayout& layout = fileLayout();
+    const SheetLayout& spec = specLayout();
+    EXPECT_EQ(sheet.sheetName, spec.sheetName);
+    ASSERT_EQ(spec.columns.size(), 7u);
+    ASSERT_EQ(layout.columns.size(), 10u) << "the template's and the figures' columns";
     EXPECT_EQ(layout.columns[0].caption, "№ п/п") << "the template's first caption, Cyrillic and all";
+    double width = 0;
     for (size_t c = 0; c < layout.columns.size(); ++c) {
         const std::string ref = std::string(1, static_cast<char>('A' + c)) + "1";
         SCOPED_TRACE(ref);
         EXPECT_EQ(sheet.cell(ref)->value, layout.columns[c].caption);
-        // Wider template columns are wider sheet columns, in the template's proportions.
+        if (c < spec.columns.size()) {
+            EXPECT_EQ(layout.columns[c].caption, spec.columns[c].caption);
+            if (c != 3 && c != 6) {
+                EXPECT_EQ(layout.columns[c].widthCm, spec.columns[c].widthCm) << "not narrowed";
+            }
+        }
+        // Wider layout columns are wider sheet columns, in the layout's proportions.
         EXPECT_NEAR(sheet.widths.at(static_cast<int>(c) + 1) / sheet.widths.at(4),
                     layout.columns[c].widthCm / layout.columns[3].widthCm, 0.1);
+        width += layout.columns[c].widthCm;
     }
+    EXPECT_LT(layout.columns[3].widthCm, spec.columns[3].widthCm) << "a narrower name";
+    EXPECT_LE(width, 29.7 - 2.5) << "the columns fit A4 landscape within the template's margins";
     EXPECT_EQ(sheet.styleOf("B2").numberFormat, 49) << "second code as a text cell";
     EXPECT_EQ(sheet.styleOf("B2").horizontal, "center") << "column B centred";
     EXPECT_EQ(sheet.styleOf("C2").numberFormat, 0);

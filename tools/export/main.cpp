@@ -4,13 +4,19 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <string_view>
 
+#include "core/app/LoadCatalog.h"
 #include "core/excel/ExportRows.h"
 #include "core/excel/XlsxFile.h"
+#include "core/ports/Ports.h"
 #include "core/project/ProjectArchive.h"
 #include "core/project/ProjectFiles.h"
 #include "core/project/ProjectLists.h"
+#include "core/search/Pickers.h"
+#include "core/store/CatalogStore.h"
 #include "core/text/Cp1251.h"
 #include "core/text/Errors.h"
 #include "gui/excel/ProjectPrint.h"
@@ -23,9 +29,12 @@ namespace {
 constexpr const char* kUsage =
     "usage: brenvoll-export --app-dir DIR PROJECT_NAME OUT.xlsx|OUT.pdf\n"
     "       brenvoll-export PROJECT_FILE.bvp OUT.xlsx|OUT.pdf\n"
+    "       brenvoll-export --app-dir DIR PROJECT_FILE.bvp OUT.xlsx|OUT.pdf\n"
     "Writes the project PROJECT_NAME saved in DIR/Projects, or the project kept as one file PROJECT_FILE (a\n"
     "path ending in .bvp, or any existing file), as an .xlsx workbook or a PDF file (an existing OUT is\n"
-    "replaced). Exit status: 0 done, 1 the project cannot be read or OUT cannot be written, 2 bad "
+    "replaced). The price, amount and mass columns and the totals row take their figures from the catalog\n"
+    "DIR/0_TELVA; without --app-dir, or when DIR has no 0_TELVA, the columns stay empty and there is no\n"
+    "totals row. Exit status: 0 done, 1 the project cannot be read or OUT cannot be written, 2 bad "
     "arguments.\n";
 
 int usage(const std::string& why) {
@@ -36,6 +45,32 @@ int usage(const std::string& why) {
 int failure(const std::string& utf8Why) {
     std::fprintf(stderr, "brenvoll-export: %s\n", utf8Why.c_str());
     return 1;
+}
+
+class QuietProgress final : public ProgressSink {
+  public:
+    void status(std::string_view) override {}
+    void step() override {}
+};
+
+// The catalog of the app folder for the figures; none without one. A catalog that cannot be read is said on
+// the standard error: the file is written without the figures.
+std::unique_ptr<store::CatalogStore> loadCatalog(const std::string& appDir) {
+    std::error_code ec;
+    if (appDir.empty() || !fs::is_directory(fs::path(appDir) / "0_TELVA", ec)) return nullptr;
+    // Kept where it is loaded: its lists are views into the bytes it read.
+    auto catalog = std::make_unique<store::CatalogStore>(fs::path(appDir));
+    try {
+        search::Pickers pickers;
+        QuietProgress progress;
+        NoPause noPause;
+        app::LoadCatalog(*catalog, pickers, progress, noPause);
+        return catalog;
+    } catch (const AppError& e) {
+        std::fprintf(stderr, "brenvoll-export: %s; the figures are left out\n",
+                     text::toUtf8(e.message()).c_str());
+    }
+    return nullptr;
 }
 
 bool endsWith(std::string text, const std::string& suffix) {
@@ -87,7 +122,9 @@ int main(int argc, char* argv[]) {
         project::ProjectLists project;
         project.replaceAll(oneFile ? project::readProjectArchive(name)
                                    : project::ProjectFiles(projects).load(*cp1251Name));
-        const excel::ExportRows rows = excel::exportRows(project);
+        const auto catalog = loadCatalog(appDir);
+        const excel::ExportRows rows =
+            catalog ? excel::exportRows(project, *catalog) : excel::exportRows(project);
         if (!pdf) {
             excel::saveXlsx(rows, out);
             return 0;

@@ -1,8 +1,10 @@
-// The project as a PDF file, 20 000 rows: measuring, paging and painting through the toolkit's PDF writer.
+// The project as a PDF file, 20 000 rows with the catalog's figures: measuring, paging and painting through
+// the toolkit's PDF writer.
 #include <benchmark/benchmark.h>
 
 #include <QDate>
 #include <QGuiApplication>
+#include <optional>
 #include <string>
 
 #include "TempFolder.h"
@@ -28,9 +30,16 @@ excel::ExportRows bigProject() {
                                      ? "Лоток прокатный перфорированный с крышкой и перегородкой " +
                                            std::to_string(k) + "х50, L=3 м, оцинкованный"
                                      : "Лоток прокатный перфорированный " + std::to_string(k) + "х50, L=3 м";
+        const int quantity = 1 + r % 30;
         rows.push_back({"PLN-" + std::to_string(100 + k) + ".50", "0" + std::to_string(511000 + k),
-                        text::w(name), text::w(k % 3 == 0 ? "М" : "Шт"), std::to_string(1 + r % 30),
+                        text::w(name), text::w(k % 3 == 0 ? "М" : "Шт"), std::to_string(quantity),
                         r % 5 == 0 ? text::w("на склад") : ""});
+        // Every 50th product lacks its price.
+        rows.back().figures = project::RowFigures{
+            .quantity = quantity,
+            .unitMass = 1 + k % 10 / 10.0,
+            .unitPrice = k % 50 == 0 ? std::nullopt : std::optional<double>(100 + k + 0.4),
+            .unitVolume = 0.0025};
     }
     return rows;
 }

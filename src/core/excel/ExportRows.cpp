@@ -15,4 +15,10 @@ ExportRows exportRows(const project::ProjectLists& project) {
     return rows;
 }
 
+ExportRows exportRows(const project::ProjectLists& project, const store::CatalogStore& catalog) {
+    ExportRows rows = exportRows(project);
+    for (size_t i = 0; i < rows.size(); ++i) rows[i].figures = project::rowFigures(project, catalog, i);
+    return rows;
+}
+
 }  // namespace brenvoll::excel

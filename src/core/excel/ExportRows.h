@@ -1,11 +1,10 @@
 #pragma once
 // The project as the export reads it: one entry per project row, in list order. Texts are Windows-1251.
+#include <optional>
 #include <string>
 #include <vector>
 
-namespace brenvoll::project {
-class ProjectLists;
-}
+#include "core/project/Totals.h"
 
 namespace brenvoll::excel {
 
@@ -16,11 +15,17 @@ struct ExportRow {
     std::string unit;      // TVW_Izm
     std::string quantity;  // TVW_Kol, quantity text ("12", "7,5")
     std::string note;      // TVW_Prim
+    // A product row's figures (price, mass, volume) when the rows were read with the catalog; none for
+    // comment and virtual rows and without a catalog. Only the .xlsx file and the printed list show them:
+    // the spreadsheet application's template gets the six texts alone.
+    std::optional<project::RowFigures> figures{};
 };
 
 using ExportRows = std::vector<ExportRow>;
 
 // Every row of the project, comments and virtual rows included: the export decides what it writes.
 ExportRows exportRows(const project::ProjectLists& project);
+// The same with every product row's figures from the catalog (project::rowFigures).
+ExportRows exportRows(const project::ProjectLists& project, const store::CatalogStore& catalog);
 
 }  // namespace brenvoll::excel

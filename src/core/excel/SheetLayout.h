@@ -16,9 +16,15 @@ struct SheetColumn {
 struct SheetLayout {
     std::string sheetName;
     double headerHeightCm = 0;
-    std::vector<SheetColumn> columns;  // A to G
+    std::vector<SheetColumn> columns;  // A to G; fileLayout's A to J
 };
 
+// The template's.
 const SheetLayout& specLayout();
+
+// The .xlsx file's and the printed list's: the template's A to G, then the figures' columns H to J (price,
+// amount, mass); the name and note columns narrower by as much as the whole would exceed the width the
+// template's page (A4 landscape) prints.
+const SheetLayout& fileLayout();
 
 }  // namespace brenvoll::excel

@@ -3,6 +3,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <map>
 #include <utility>
 
 #include "core/excel/ReplaceFile.h"
@@ -90,12 +91,44 @@ void writeHeader(Workbook& book, lxw_worksheet* sheet, const SheetLayout& layout
 void setUpPrinting(lxw_worksheet* sheet) {
     worksheet_set_landscape(sheet);
     worksheet_set_paper(sheet, kPaperA4);
+    // The widths fit the page; fitting it to one page wide keeps them there whatever the printer's margins.
+    worksheet_fit_to_pages(sheet, 1, 0);
     worksheet_set_margins(sheet, 1.5 * kInchesPerCm, 1 * kInchesPerCm, 1 * kInchesPerCm, 1 * kInchesPerCm);
     worksheet_repeat_rows(sheet, 0, 0);
 }
 
+// The cells' formats, made once each: the template's font, bold in the totals row.
+class Formats {
+  public:
+    explicit Formats(lxw_workbook* book) : book_(book) {}
+
+    lxw_format* of(const SheetCell& cell, bool bold) {
+        const int kind = cell.kind == CellKind::TextCell ? -1
+                         : cell.kind == CellKind::Amount ? cell.decimals
+                                                         : -2;
+        lxw_format*& format = formats_[{kind, bold}];
+        if (format) return format;
+        format = templateFont(book_);
+        if (bold) format_set_bold(format);
+        if (cell.kind == CellKind::TextCell) {
+            format_set_num_format_index(format, kTextFormat);
+            format_set_align(format, LXW_ALIGN_CENTER);
+        } else if (cell.kind == CellKind::Amount) {
+            // Thousands apart and the decimals, in the separators of the reader's locale: "1 234,50".
+            const std::string code =
+                cell.decimals > 0 ? "#,##0." + std::string(static_cast<size_t>(cell.decimals), '0') : "#,##0";
+            format_set_num_format(format, code.c_str());
+        }
+        return format;
+    }
+
+  private:
+    lxw_workbook* book_;
+    std::map<std::pair<int, bool>, lxw_format*> formats_;  // by text cell (-1), plain (-2) or decimals; bold
+};
+
 void writeWorkbook(const ExportRows& rows, const fs::path& file, const fs::path& target) {
-    const SheetLayout& layout = specLayout();
+    const SheetLayout& layout = fileLayout();
     Workbook book(file, target);
     lxw_worksheet* sheet = workbook_add_worksheet(book.get(), layout.sheetName.c_str());
     if (!sheet) sheet = workbook_add_worksheet(book.get(), nullptr);
@@ -103,22 +136,22 @@ void writeWorkbook(const ExportRows& rows, const fs::path& file, const fs::path&
     writeHeader(book, sheet, layout);
     setUpPrinting(sheet);
 
-    lxw_format* plain = templateFont(book.get());
-    lxw_format* textCell = templateFont(book.get());
-    format_set_num_format_index(textCell, kTextFormat);
-    format_set_align(textCell, LXW_ALIGN_CENTER);
-
-    for (const SheetRow& row : sheetRows(rows)) {
+    Formats formats(book.get());
+    for (const SheetRow& row : fileRows(rows)) {
         const auto r = static_cast<lxw_row_t>(row.row - 1);
         for (const SheetCell& cell : row.cells) {
             const auto c = static_cast<lxw_col_t>(cell.column - 1);
+            lxw_format* format = formats.of(cell, row.totals);
+            if (cell.kind == CellKind::Amount) {
+                book.check(worksheet_write_number(sheet, r, c, cell.amount, format));
+                continue;
+            }
             if (cell.kind == CellKind::Number) {
                 if (const auto number = typedNumber(cell.text)) {
-                    book.check(worksheet_write_number(sheet, r, c, *number, plain));
+                    book.check(worksheet_write_number(sheet, r, c, *number, format));
                     continue;
                 }
             }
-            lxw_format* format = cell.kind == CellKind::TextCell ? textCell : plain;
             if (cell.text.empty()) {
                 // An empty second code still gets the column's text format and centring.
                 if (cell.kind == CellKind::TextCell) book.check(worksheet_write_blank(sheet, r, c, format));

@@ -88,17 +88,18 @@ std::optional<RowFigures> rowFigures(const ProjectLists& project, const store::C
     return figures;
 }
 
+void addToTotals(Totals& totals, const RowFigures& figures, size_t row) {
+    const auto mass = figures.mass(), price = figures.price(), volume = figures.volume();
+    if (mass) totals.mass += *mass;
+    if (price) totals.price += *price;
+    if (volume) totals.volume += *volume;
+    if (!mass || !price || !volume) totals.incomplete.push_back({row, !mass, !price, !volume});
+}
+
 Totals computeTotals(const ProjectLists& project, const store::CatalogStore& catalog) {
     Totals totals;
-    for (size_t row = 0; row < project.size(); ++row) {
-        const auto figures = rowFigures(project, catalog, row);
-        if (!figures) continue;
-        const auto mass = figures->mass(), price = figures->price(), volume = figures->volume();
-        if (mass) totals.mass += *mass;
-        if (price) totals.price += *price;
-        if (volume) totals.volume += *volume;
-        if (!mass || !price || !volume) totals.incomplete.push_back({row, !mass, !price, !volume});
-    }
+    for (size_t row = 0; row < project.size(); ++row)
+        if (const auto figures = rowFigures(project, catalog, row)) addToTotals(totals, *figures, row);
     return totals;
 }
 
@@ -114,11 +115,17 @@ std::string formatAmount(double value, int decimals) {
     return point == std::string::npos ? whole : whole + "," + digits.substr(point + 1);
 }
 
+std::string missingDataSummary(const Totals& totals) {
+    const size_t count = totals.incomplete.size();
+    if (count == 0) return {};
+    return text::w("нет данных: ") + std::to_string(count) + " " + rowsWord(count);
+}
+
 std::vector<std::string> missingDataLines(const Totals& totals, const ProjectLists& project, size_t named) {
     std::vector<std::string> lines;
     const size_t count = totals.incomplete.size();
     if (count == 0) return lines;
-    lines.push_back(text::w("нет данных: ") + std::to_string(count) + " " + rowsWord(count));
+    lines.push_back(missingDataSummary(totals));
     for (size_t i = 0; i < count && i < named; ++i) {
         const IncompleteRow& gap = totals.incomplete[i];
         std::string what;

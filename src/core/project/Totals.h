@@ -50,14 +50,21 @@ struct Totals {
     std::vector<IncompleteRow> incomplete;
 };
 
-// The sums of rowFigures over the project's product rows.
+// Adds a product row's figures for its quantity to the totals; `row` (in list order) is noted as incomplete
+// when it lacks one.
+void addToTotals(Totals& totals, const RowFigures& figures, size_t row);
+
+// The sums of rowFigures over the project's product rows (addToTotals).
 Totals computeTotals(const ProjectLists& project, const store::CatalogStore& catalog);
 
 // An amount (not negative) with `decimals` fraction digits, a comma and blanks between thousands: "12
 // 345,60".
 std::string formatAmount(double value, int decimals);
 
-// What the totals lack, for the tooltip (Windows-1251): "нет данных: 3 строки", then one line per row
+// What the totals lack in one line (Windows-1251): "нет данных: 3 строки"; empty when nothing is lacking.
+std::string missingDataSummary(const Totals& totals);
+
+// What the totals lack, for the tooltip (Windows-1251): missingDataSummary, then one line per row
 // ("4. PLN-50.50: масса, цена"), at most `named` of them and then "… и ещё N". Empty when nothing is lacking.
 std::vector<std::string> missingDataLines(const Totals& totals, const ProjectLists& project,
                                           size_t named = 20);

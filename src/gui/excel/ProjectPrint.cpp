@@ -41,6 +41,9 @@ Qt::Alignment columnAlignment(int column) {
         case 5:
             return Qt::AlignHCenter;
         case 6:
+        case excel::kPriceColumn:
+        case excel::kAmountColumn:
+        case excel::kMassColumn:
             return Qt::AlignRight;
         default:
             return Qt::AlignLeft;
@@ -104,9 +107,12 @@ struct Cell {
     bool plain = false;  // drawn as PlainText
 };
 
+// How a row's text is set: a comment row in italics, the totals row in bold.
+enum class RowStyle { Plain, Comment, Totals };
+
 struct Row {
     std::vector<Cell> cells;
-    bool comment = false;
+    RowStyle style = RowStyle::Plain;
     double height = 0;
 };
 
@@ -132,8 +138,10 @@ class TablePainter {
           titleFont_(arial(12, QFont::Bold)),
           metrics_(font_, &device),
           italicMetrics_(italicFont_, &device),
+          boldMetrics_(boldFont_, &device),
           plain_(font_, device),
-          plainItalic_(italicFont_, device) {
+          plainItalic_(italicFont_, device),
+          plainBold_(boldFont_, device) {
         padding_ = kCellPaddingMm * pixelsPerMm_;
 
         double total = 0;
@@ -155,22 +163,22 @@ class TablePainter {
 
     void add(const excel::SheetRow& sheetRow) {
         Row row;
-        row.comment = sheetRow.comment;
+        row.style = sheetRow.totals    ? RowStyle::Totals
+                    : sheetRow.comment ? RowStyle::Comment
+                                       : RowStyle::Plain;
         double tallest = metrics_.lineSpacing();
         for (const excel::SheetCell& cell : sheetRow.cells) {
             if (cell.text.empty()) continue;
             Cell shown{cell.column, qs(cell.text), 0, false, false};
             const double width = columns_[static_cast<size_t>(cell.column - 1)].second - 2 * padding_;
-            const auto plainWidth = (row.comment ? plainItalic_ : plain_).width(shown.text);
+            const auto plainWidth = plainOf(row.style).width(shown.text);
             shown.plain = plainWidth.has_value();
-            shown.width = plainWidth
-                              ? *plainWidth
-                              : (row.comment ? italicMetrics_ : metrics_).horizontalAdvance(shown.text);
+            shown.width = plainWidth ? *plainWidth : metricsOf(row.style).horizontalAdvance(shown.text);
             // Most cells fit on one line; only the others pay for a layout.
             if (shown.width > width) {
                 shown.wraps = true;
-                tallest = std::max(tallest, textHeight(shown.text, row.comment ? italicFont_ : font_,
-                                                       static_cast<size_t>(cell.column)));
+                tallest = std::max(
+                    tallest, textHeight(shown.text, fontOf(row.style), static_cast<size_t>(cell.column)));
             }
             row.cells.push_back(std::move(shown));
         }
@@ -226,6 +234,18 @@ class TablePainter {
     }
 
   private:
+    const QFont& fontOf(RowStyle style) const {
+        return style == RowStyle::Comment ? italicFont_ : style == RowStyle::Totals ? boldFont_ : font_;
+    }
+    const QFontMetricsF& metricsOf(RowStyle style) const {
+        return style == RowStyle::Comment  ? italicMetrics_
+               : style == RowStyle::Totals ? boldMetrics_
+                                           : metrics_;
+    }
+    const PlainText& plainOf(RowStyle style) const {
+        return style == RowStyle::Comment ? plainItalic_ : style == RowStyle::Totals ? plainBold_ : plain_;
+    }
+
     double textHeight(const QString& text, const QFont& font, size_t column) const {
         QTextLayout layout(text, font, &device_);
         layout.setTextOption(wrapping(columnAlignment(static_cast<int>(column))));
@@ -281,8 +301,8 @@ class TablePainter {
     double tableWidth() const { return columns_.back().first + columns_.back().second; }
 
     void paintRow(QPainter& painter, const Row& row, double y) {
-        painter.setFont(row.comment ? italicFont_ : font_);
-        const double baseline = y + padding_ + (row.comment ? italicMetrics_ : metrics_).ascent();
+        painter.setFont(fontOf(row.style));
+        const double baseline = y + padding_ + metricsOf(row.style).ascent();
         for (const Cell& cell : row.cells) {
             const QRectF rect = textRect(static_cast<size_t>(cell.column), y, row.height);
             const Qt::Alignment alignment = columnAlignment(cell.column);
@@ -295,7 +315,7 @@ class TablePainter {
             if (alignment & Qt::AlignHCenter) x += (rect.width() - cell.width) / 2;
             if (alignment & Qt::AlignRight) x += rect.width() - cell.width;
             if (cell.plain)
-                (row.comment ? plainItalic_ : plain_).draw(painter, QPointF(x, baseline), cell.text);
+                plainOf(row.style).draw(painter, QPointF(x, baseline), cell.text);
             else
                 painter.drawText(QPointF(x, baseline), cell.text);
         }
@@ -305,8 +325,8 @@ class TablePainter {
     double pixelsPerMm_;
     QRectF area_;
     QFont font_, boldFont_, italicFont_, titleFont_;
-    QFontMetricsF metrics_, italicMetrics_;
-    PlainText plain_, plainItalic_;
+    QFontMetricsF metrics_, italicMetrics_, boldMetrics_;
+    PlainText plain_, plainItalic_, plainBold_;
     double padding_ = 0;
     std::vector<std::pair<double, double>> columns_;  // x and width
     std::vector<QString> captions_;
@@ -318,8 +338,8 @@ class TablePainter {
 }  // namespace
 
 bool paintProject(QPagedPaintDevice& device, const excel::ExportRows& rows, const PrintTitle& title) {
-    TablePainter table(device, excel::specLayout());
-    for (const excel::SheetRow& row : excel::sheetRows(rows)) table.add(row);
+    TablePainter table(device, excel::fileLayout());
+    for (const excel::SheetRow& row : excel::fileRows(rows)) table.add(row);
     table.paginate();
     return table.paint(title);
 }

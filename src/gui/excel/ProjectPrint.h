@@ -1,6 +1,8 @@
 #pragma once
 // The project on paper and in a PDF file: the export's cells as a table laid out like the template, with a
-// title (the project's name and the date), the header row repeated on every page and page numbers.
+// title (the project's name and the date), the header row repeated on every page and page numbers. Rows read
+// with the catalog's figures add price, amount and mass and a totals row in bold (excel::fileRows, in the
+// columns of excel::fileLayout).
 #include <QDate>
 #include <QString>
 #include <filesystem>
