@@ -507,7 +507,7 @@ void ProjectTab::saveAs(
                       excel::suggestedFile(state_.cwd, state_.project.projectName(), kind),
                       [&](const std::filesystem::path& file) {
                           WaitCursor wait;
-                          write(excel::exportRows(state_.project), file);
+                          write(excel::exportRows(state_.project, state_.store), file);
                       });
 }
 
@@ -526,7 +526,7 @@ void ProjectTab::savePdf() {
 }
 
 void ProjectTab::print() {
-    printProject(this, excel::exportRows(state_.project), printTitle());
+    printProject(this, excel::exportRows(state_.project, state_.store), printTitle());
 }
 
 void ProjectTab::showTotals() {
