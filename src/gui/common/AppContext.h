@@ -15,17 +15,13 @@ namespace brenvoll::ui {
 
 class TSpecMesForm;
 class TTextForm;
-class TFormShowSpec;
 class TFormShowPict;
-class TForm_Fnish;
 
-// The dialogs, created once at start-up after the main window.
+// The dialogs, created once at start-up after the main window (the route wizard's are given to its tab).
 struct Dialogs {
     TSpecMesForm* specMes = nullptr;
     TTextForm* text = nullptr;
-    TFormShowSpec* showSpec = nullptr;
     TFormShowPict* showPict = nullptr;
-    TForm_Fnish* finish = nullptr;
 };
 
 struct AppContext {

@@ -43,6 +43,20 @@ QWidget* addSheet(QTabWidget* pages, const char* name, const char* caption) {
     pages->addTab(sheet, QString::fromUtf8(caption));
     return sheet;
 }
+
+// The route wizard's tab is given the wizard and what its windows need, not the whole program state.
+HelperTab* fillHelperSheet(AppContext& context, QWidget* sheet) {
+    auto* tab = new HelperTab({.wizard = context.workspace.wizard,
+                               .catalog = context.workspace.store,
+                               .project = context.workspace.project,
+                               .prompter = *context.prompter,
+                               .named = context.named},
+                              sheet);
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tab);
+    return tab;
+}
 }  // namespace
 
 TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
@@ -84,7 +98,7 @@ TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), co
     QWidget* catalog = addSheet(pageControlMain_, "Catalog", "           Каталог        ");
     QWidget* reference = addSheet(pageControlMain_, "TabSheet1", "      Справочник      ");
 
-    helperTab_ = fillSheet<HelperTab>(context_, helper);
+    helperTab_ = fillHelperSheet(context_, helper);
     projectTab_ = fillSheet<ProjectTab>(context_, project);
     catalogTab_ = fillSheet<CatalogTab>(context_, catalog);
     referenceTab_ = fillSheet<ReferenceTab>(context_, reference);
