@@ -7,10 +7,10 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "gui/common/AppContext.h"
 #include "gui/common/Qt1251.h"
 #include "gui/common/RunOperation.h"
 #include "gui/main/AboutDialog.h"
+#include "gui/main/AppContext.h"
 #include "gui/main/HelpDialog.h"
 #include "gui/project/ProjectTab.h"
 

@@ -13,6 +13,7 @@
 #include "gui/main/TForm1.h"
 #include "gui/main/TMainForm.h"
 #include "gui/project/TSpecMesForm.h"
+#include "gui/wizard/HelperTab.h"
 #include "gui/wizard/TFormShowSpec.h"
 #include "gui/wizard/TForm_Fnish.h"
 
@@ -98,9 +99,11 @@ std::unique_ptr<Program> StartUp(const StartOptions& options) {
     QWidget* main = program->mainForm.get();
     context.dialogs.specMes = new TSpecMesForm(context.workspace.specMes, *context.prompter, main);
     context.dialogs.text = new TTextForm(main);
-    context.dialogs.showSpec = new TFormShowSpec(context, main);
+    auto* showSpec = new TFormShowSpec(context.workspace.wizard, *context.prompter, main);
     context.dialogs.showPict = new TFormShowPict(main);
-    context.dialogs.finish = new TForm_Fnish(context, main);
+    auto* finish = new TForm_Fnish(context.workspace.wizard, main);
+    program->mainForm->helperTab()->useDialogs(
+        {.showSpec = showSpec, .showPict = context.dialogs.showPict, .finish = finish});
 
     // Loading runs when the main window is first shown, before it appears.
     if (program->mainForm->loadCatalog(progress, catalogFiles)) {

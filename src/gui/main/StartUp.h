@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "gui/common/AppContext.h"
+#include "gui/main/AppContext.h"
 
 class QCoreApplication;
 class QTranslator;

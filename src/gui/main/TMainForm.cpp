@@ -83,9 +83,14 @@ TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), co
     QWidget* catalog = addSheet(pageControlMain_, "Catalog", "           Каталог        ");
     QWidget* reference = addSheet(pageControlMain_, "TabSheet1", "      Справочник      ");
 
-    helperTab_ = fillSheet(helper, new HelperTab(context_, helper));
     // Each tab is given the part of the program it shows.
     app::Workspace& ws = context_.workspace;
+    helperTab_ = fillSheet(helper, new HelperTab({.wizard = ws.wizard,
+                                                  .catalog = ws.store,
+                                                  .project = ws.project,
+                                                  .prompter = *context_.prompter,
+                                                  .named = context_.named},
+                                                 helper));
     projectTab_ = fillSheet(project, new ProjectTab(context_, context_.dialogs,
                                                     {ws.project, ws.projectFiles, ws.recent, ws.editing,
                                                      ws.specMes, ws.store, ws.cwd},

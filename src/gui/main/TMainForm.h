@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "core/app/StartUpFiles.h"
-#include "gui/common/AppContext.h"
+#include "gui/main/AppContext.h"
 
 class QTabWidget;
 class QLabel;
@@ -35,6 +35,7 @@ class TMainForm : public QWidget {
     QTabWidget* pageControl() const { return pageControlMain_; }
     CatalogTab* catalogTab() const { return catalogTab_; }
     ProjectTab* projectTab() const { return projectTab_; }
+    HelperTab* helperTab() const { return helperTab_; }
     // A project kept as one file, given on the command line: the project tab shows it and asks for its name.
     void openProjectFile(const std::filesystem::path& file);
 

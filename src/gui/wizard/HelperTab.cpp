@@ -3,6 +3,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/project/ProjectLists.h"
+#include "core/wizard/RouteWizard.h"
+#include "gui/common/NamedState.h"
 #include "gui/wizard/StepOnePage.h"
 #include "gui/wizard/StepThreePage.h"
 #include "gui/wizard/StepTwoPage.h"
@@ -31,8 +34,11 @@ Page* fillSheet(WizardView& view, QWidget* sheet) {
 
 }  // namespace
 
-HelperTab::HelperTab(AppContext& context, QWidget* sheet)
-    : QWidget(sheet), context_(context), view_(std::make_unique<WizardView>(context, this)) {
+HelperTab::HelperTab(const WizardParts& parts, QWidget* sheet)
+    : QWidget(sheet),
+      wizard_(parts.wizard),
+      project_(parts.project),
+      view_(std::make_unique<WizardView>(parts.wizard, parts.catalog, parts.prompter, this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     auto* productPages = new QTabWidget(this);
@@ -57,10 +63,14 @@ HelperTab::HelperTab(AppContext& context, QWidget* sheet)
     PageContr_Helper->setCurrentIndex(0);
 
     connect(stepThree, &StepThreePage::finishRequested, this, &HelperTab::finishRoute);
-    registerNamedState();
+    registerNamedState(parts.named);
 }
 
 HelperTab::~HelperTab() = default;
+
+void HelperTab::useDialogs(const WizardDialogs& dialogs) {
+    view_->dialogs = dialogs;
+}
 
 void HelperTab::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -70,31 +80,29 @@ void HelperTab::showEvent(QShowEvent* event) {
     view_->run([] {});
 }
 
-void HelperTab::registerNamedState() {
-    const wizard::RouteWizard& wizard = context_.workspace.wizard;
+void HelperTab::registerNamedState(NamedState& named) {
+    const wizard::RouteWizard& wizard = wizard_;
     for (const std::string& name : wizard.listNames()) {
-        context_.named.addList(name, [&wizard, name] {
+        named.addList(name, [&wizard, name] {
             const std::vector<std::string>* list = wizard.listByName(name);
             return list ? *list : std::vector<std::string>{};
         });
     }
     for (const std::string& name : wizard.valueNames())
-        context_.named.addValue(name,
-                                [&wizard, name] { return wizard.valueByName(name).value_or(std::string()); });
+        named.addValue(name, [&wizard, name] { return wizard.valueByName(name).value_or(std::string()); });
 }
 
 void HelperTab::finishRoute() {
-    wizard::RouteWizard& wizard = context_.workspace.wizard;
     bool asking = false;
     view_->run([&] {
-        wizard.BeginFinish(context_.workspace.project);
+        wizard_.BeginFinish(project_);
         asking = true;
     });
     if (!asking) return;
-    context_.dialogs.finish->runModal(
+    view_->dialogs.finish->runModal(
         [this](const std::function<void()>& operation) { view_->run(operation); });
     bool transferred = false;
-    view_->run([&] { transferred = wizard.EndFinish(context_.workspace.project); });
+    view_->run([&] { transferred = wizard_.EndFinish(project_); });
     if (transferred) emit routeTransferred();
 }
 

@@ -126,8 +126,8 @@ QWidget* StepOnePage::buildResults() {
     Image_11->setFixedHeight(kPictureHeight);
     layout->addWidget(Image_11);
     connect(Image_11, &PictureBox::doubleClicked, this, [this, Image_11] {
-        view_.context.dialogs.showPict->ShowPictureWindow(Image_11->pixmap(),
-                                                          Image_11->property("filePath").toString());
+        view_.dialogs.showPict->ShowPictureWindow(Image_11->pixmap(),
+                                                  Image_11->property("filePath").toString());
     });
 
     const struct {

@@ -2,7 +2,7 @@
 
 #include <QVBoxLayout>
 
-#include "gui/common/AppContext.h"
+#include "core/wizard/RouteWizard.h"
 #include "gui/common/RunOperation.h"
 #include "gui/common/WindowPlacement.h"
 #include "gui/wizard/WizardListModel.h"
@@ -10,7 +10,8 @@
 
 namespace brenvoll::ui {
 
-TFormShowSpec::TFormShowSpec(AppContext& context, QWidget* parent) : QDialog(parent), context_(context) {
+TFormShowSpec::TFormShowSpec(wizard::RouteWizard& wizard, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), wizard_(wizard), prompter_(prompter) {
     setObjectName("TFormShowSpec");
     setWindowTitle(QString::fromUtf8("Спецификация"));
     setModal(true);
@@ -22,7 +23,7 @@ TFormShowSpec::TFormShowSpec(AppContext& context, QWidget* parent) : QDialog(par
     QFont font = TV_ShowSpec->font();
     font.setPixelSize(13);
     TV_ShowSpec->setFont(font);
-    model_ = new WizardListModel(&context_.workspace.wizard.TV_ShowSpec, TV_ShowSpec);
+    model_ = new WizardListModel(&wizard_.TV_ShowSpec, TV_ShowSpec);
     TV_ShowSpec->setModel(model_);
     layout->addWidget(TV_ShowSpec);
     connect(TV_ShowSpec, &WizardListView::doubleClickedAnywhere, this, &QDialog::accept);
@@ -35,7 +36,7 @@ void TFormShowSpec::ShowSpec() {
 
 void TFormShowSpec::done(int result) {
     QDialog::done(result);
-    runOperation(*context_.prompter, [this] { context_.workspace.wizard.CloseSpec(); });
+    runOperation(prompter_, [this] { wizard_.CloseSpec(); });
     model_->refresh();
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 #include <QDialog>
 
+#include "core/ports/Ports.h"
+
+namespace brenvoll::wizard {
+class RouteWizard;
+}
+
 namespace brenvoll::ui {
 
-struct AppContext;
 class WizardListModel;
 class WizardListView;
 
@@ -11,7 +16,7 @@ class WizardListView;
 class TFormShowSpec : public QDialog {
     Q_OBJECT
   public:
-    explicit TFormShowSpec(AppContext& context, QWidget* parent = nullptr);
+    TFormShowSpec(wizard::RouteWizard& wizard, Prompter& prompter, QWidget* parent = nullptr);
 
     // Shows the wizard's TV_ShowSpec until the user closes the view; closing empties it.
     void ShowSpec();
@@ -19,7 +24,8 @@ class TFormShowSpec : public QDialog {
     void done(int result) override;
 
   private:
-    AppContext& context_;
+    wizard::RouteWizard& wizard_;
+    Prompter& prompter_;
     WizardListView* TV_ShowSpec = nullptr;
     WizardListModel* model_ = nullptr;
 };

@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "gui/common/AppContext.h"
+#include "core/wizard/RouteWizard.h"
 #include "gui/wizard/WizardWidgets.h"
 
 namespace brenvoll::ui {
@@ -31,7 +31,7 @@ QFrame* makePanel(QWidget* parent, const char* name, const char* question) {
 }
 }  // namespace
 
-TForm_Fnish::TForm_Fnish(AppContext& context, QWidget* parent) : QDialog(parent), context_(context) {
+TForm_Fnish::TForm_Fnish(wizard::RouteWizard& wizard, QWidget* parent) : QDialog(parent), wizard_(wizard) {
     setObjectName("TForm_Fnish");
     setWindowTitle(QString());
     setModal(true);
@@ -78,7 +78,7 @@ void TForm_Fnish::runModal(Runner run) {
 void TForm_Fnish::answer(bool (wizard::RouteWizard::*handler)()) {
     if (!run_) return;  // shown only through runModal
     bool closes = false;
-    run_([&] { closes = (context_.workspace.wizard.*handler)(); });
+    run_([&] { closes = (wizard_.*handler)(); });
     if (closes)
         accept();
     else
@@ -95,14 +95,14 @@ void TForm_Fnish::enterGoesToShownPanel() {
 void TForm_Fnish::noteRadioButtons() {
     if (!run_) return;
     run_([this] {
-        auto& controls = context_.workspace.wizard.controls;
+        auto& controls = wizard_.controls;
         controls.setChecked("RBut_1", RBut_1->isChecked());
         controls.setChecked("RBut_2", RBut_2->isChecked());
     });
 }
 
 void TForm_Fnish::reject() {
-    if (run_) run_([this] { context_.workspace.wizard.FinishClosedByFrame(); });
+    if (run_) run_([this] { wizard_.FinishClosedByFrame(); });
     QDialog::reject();
 }
 

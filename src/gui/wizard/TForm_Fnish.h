@@ -12,14 +12,12 @@ class RouteWizard;
 
 namespace brenvoll::ui {
 
-struct AppContext;
-
 // The finish question: transfer the route into the project, and whether to delete the project's lines first.
 // Which panel shows is the wizard's control state; the buttons ask the wizard whether the dialog closes.
 class TForm_Fnish : public QDialog {
     Q_OBJECT
   public:
-    explicit TForm_Fnish(AppContext& context, QWidget* parent = nullptr);
+    explicit TForm_Fnish(wizard::RouteWizard& wizard, QWidget* parent = nullptr);
 
     // Runs an operation of the dialog and shows the state it left (the wizard tab's runner).
     using Runner = std::function<void(const std::function<void()>&)>;
@@ -36,7 +34,7 @@ class TForm_Fnish : public QDialog {
     // Enter goes on with the shown panel: "Да" to the transfer, then "ОК" to the choice about the lines.
     void enterGoesToShownPanel();
 
-    AppContext& context_;
+    wizard::RouteWizard& wizard_;
     Runner run_;
     QFrame* Panel1 = nullptr;
     QPushButton* But_Yes1 = nullptr;

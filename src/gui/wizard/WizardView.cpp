@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <stdexcept>
 
+#include "core/store/CatalogStore.h"
 #include "core/text/Errors.h"
 #include "gui/browser/PageViewLoader.h"
 #include "gui/browser/PictureBox.h"
@@ -19,21 +20,21 @@
 
 namespace brenvoll::ui {
 
-WizardView::WizardView(AppContext& context, QWidget* tab)
-    : context(context), wizard(context.workspace.wizard), tab_(tab) {}
+WizardView::WizardView(wizard::RouteWizard& wizard, const store::CatalogStore& catalog, Prompter& prompter,
+                       QWidget* tab)
+    : wizard(wizard), catalog_(catalog), prompter_(prompter), tab_(tab) {}
 
 WizardView::~WizardView() = default;
 
 void WizardView::run(const std::function<void()>& operation) {
-    runOperation(*context.prompter, operation, [this] { show(); });
+    runOperation(prompter_, operation, [this] { show(); });
 }
 
 ControlSync& WizardView::controlSync() {
     if (!sync_) {
         // The finish dialog is created after the main window; the first showing comes after both.
-        if (!context.dialogs.finish)
-            throw std::logic_error("the wizard is shown before its finish dialog exists");
-        sync_ = std::make_unique<ControlSync>(std::vector<QWidget*>{tab_, context.dialogs.finish});
+        if (!dialogs.finish) throw std::logic_error("the wizard is shown before its finish dialog exists");
+        sync_ = std::make_unique<ControlSync>(std::vector<QWidget*>{tab_, dialogs.finish});
     }
     return *sync_;
 }
@@ -117,7 +118,7 @@ void WizardView::showSpec(const QString& listName) {
         wizard.ShowSpec(listName.toStdString());
         opened = true;
     });
-    if (opened) context.dialogs.showSpec->ShowSpec();
+    if (opened) dialogs.showSpec->ShowSpec();
 }
 
 PictureBox* WizardView::picture(QWidget* parent, const char* name, const std::string& path) {
@@ -135,11 +136,11 @@ void WizardView::showPicture(Picture& picture) {
     picture.box->setProperty("filePath", QString());
     if (picture.path->empty()) return;
     try {
-        const std::filesystem::path host = context.workspace.store.hostPath(*picture.path);
+        const std::filesystem::path host = catalog_.hostPath(*picture.path);
         picture.box->setPixmap(readPicture(host.string()));
         picture.box->setProperty("filePath", QString::fromStdString(host.string()));
     } catch (const AppError& e) {
-        context.prompter->error(e.message());
+        prompter_.error(e.message());
     }
 }
 
@@ -158,7 +159,7 @@ void WizardView::filterNumberKeys(QLineEdit* field) {
                 return false;
             }
             bool accepted = false;
-            runOperation(*context.prompter, [&] { accepted = wizard.FilterNumberKey(name, (*key)[0]); });
+            runOperation(prompter_, [&] { accepted = wizard.FilterNumberKey(name, (*key)[0]); });
             return accepted;
         },
         [] {}));  // the logic's filter beeps for the keys it refuses
@@ -166,7 +167,7 @@ void WizardView::filterNumberKeys(QLineEdit* field) {
 }
 
 void WizardView::beep() {
-    context.prompter->beep();
+    prompter_.beep();
 }
 
 }  // namespace brenvoll::ui

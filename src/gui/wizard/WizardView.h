@@ -9,12 +9,18 @@
 #include <string_view>
 #include <vector>
 
-#include "gui/common/AppContext.h"
+#include "core/ports/Ports.h"
+#include "core/wizard/RouteWizard.h"
+#include "gui/wizard/WizardDialogs.h"
 
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
 class QWidget;
+
+namespace brenvoll::store {
+class CatalogStore;
+}
 
 namespace brenvoll::ui {
 
@@ -25,13 +31,14 @@ class WizardListView;
 
 class WizardView {
   public:
-    // tab: the window part that holds the wizard's controls; the finish dialog's controls are found in
-    // context.dialogs.finish.
-    WizardView(AppContext& context, QWidget* tab);
+    // tab: the window part that holds the wizard's controls; catalog: where the pictures the wizard names
+    // are; prompter: messages, the error box and the beep.
+    WizardView(wizard::RouteWizard& wizard, const store::CatalogStore& catalog, Prompter& prompter,
+               QWidget* tab);
     ~WizardView();
 
-    AppContext& context;
     wizard::RouteWizard& wizard;
+    WizardDialogs dialogs;
 
     // Runs a user's operation: an error goes to the error box, then the window shows the state it left.
     void run(const std::function<void()>& operation);
@@ -82,6 +89,8 @@ class WizardView {
     void showSpec(const QString& listName);
     ControlSync& controlSync();
 
+    const store::CatalogStore& catalog_;
+    Prompter& prompter_;
     QWidget* tab_;
     std::unique_ptr<ControlSync> sync_;
     std::vector<ShownList> lists_;
