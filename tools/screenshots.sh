@@ -35,13 +35,13 @@ click But_ToPrj
 shot $out/catalog-1920x1080.png
 tab Project
 shot $out/project-1920x1080.png
-menu MainMenu Файл
-shot $out/menu-1920x1080.png
-press MainMenu Esc
 tab Helper
 select ComBox_11 Прокатный
 pick TV_Pict11 0
-shot $out/wizard-1920x1080.png"
+shot $out/wizard-1920x1080.png
+tab Project
+menu MainMenu Файл
+shot $out/menu-1920x1080.png"
 
 screen 1366 768
 QT_SCALE_FACTOR=1.5 drive "tab Catalog
