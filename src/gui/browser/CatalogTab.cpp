@@ -250,10 +250,7 @@ void CatalogTab::connectOperations() {
     connect(RzPageControl2, &QTabWidget::tabBarClicked, this,
             [this](int index) { run([this, index] { state_.browser.ShowTabText(index); }); });
 
-    Edit_Kol->installEventFilter(new KeyFilter(
-        Edit_Kol,
-        [](QChar c) { return c.unicode() < 0x80 && text::isCountKey(static_cast<char>(c.unicode())); },
-        [this] { ports_.prompter->beep(); }));
+    takeCountKeys(Edit_Kol, *ports_.prompter);
     connect(Edit_Kol, &QLineEdit::textEdited, this, [this](const QString& text) {
         run([&] {
             state_.browser.card().setCount(cp(text).value_or(text::fromUtf8Lossy(text.toStdString())));

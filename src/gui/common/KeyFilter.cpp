@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "core/text/Cp1251.h"
 #include "core/text/Quantity.h"
 
 namespace brenvoll::ui {
@@ -61,6 +62,19 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
 
 void takePointAsComma(QLineEdit* field) {
     field->installEventFilter(new PointAsComma(field));
+}
+
+void takeCountKeys(QLineEdit* field, Prompter& prompter) {
+    field->installEventFilter(new KeyFilter(
+        field, [](QChar c) { return c.unicode() < 0x80 && text::isCountKey(static_cast<char>(c.unicode())); },
+        [&prompter] { prompter.beep(); }));
+}
+
+void refuseUnholdableKeys(QLineEdit* field, Prompter& prompter) {
+    field->installEventFilter(new KeyFilter(
+        field,
+        [](QChar c) { return c == QChar('\b') || text::fromUtf8(QString(c).toStdString()).has_value(); },
+        [&prompter] { prompter.beep(); }));
 }
 
 }  // namespace brenvoll::ui

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <functional>
 
+#include "core/ports/Ports.h"
+
 class QLineEdit;
 
 namespace brenvoll::ui {
@@ -27,5 +29,10 @@ class KeyFilter : public QObject {
 // and the field's own key filter, validator or mask judges that comma. Call it after installing the field's
 // filter: the filter installed last sees a key first.
 void takePointAsComma(QLineEdit* field);
+
+// A count field: digits and backspace only; any other key beeps.
+void takeCountKeys(QLineEdit* field, Prompter& prompter);
+// A text field: a letter the code page cannot hold beeps rather than being changed on the way in.
+void refuseUnholdableKeys(QLineEdit* field, Prompter& prompter);
 
 }  // namespace brenvoll::ui

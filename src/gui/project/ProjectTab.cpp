@@ -44,14 +44,6 @@ QPushButton* addButton(QWidget* parent, QLayout* layout, const char* name, const
     return button;
 }
 
-// Letters the code page cannot hold are refused at the key, like any other filtered key.
-void refuseUnholdableKeys(QLineEdit* edit, Prompter* prompter) {
-    edit->installEventFilter(new KeyFilter(
-        edit,
-        [](QChar c) { return c == QChar('\b') || text::fromUtf8(QString(c).toStdString()).has_value(); },
-        [prompter] { prompter->beep(); }));
-}
-
 }  // namespace
 
 ProjectTab::ProjectTab(WindowPorts& ports, const Dialogs& dialogs, ProjectTabState state, QWidget* sheet)
@@ -281,7 +273,7 @@ void ProjectTab::buildPanels(QWidget* parent) {
     EdKoment->setObjectName("EdKoment");
     EdKoment->setMaxLength(static_cast<int>(project::kCommentMaxLength));
     EdKoment->setFont(pixelFont("Courier New", 12, QFont::TypeWriter));
-    refuseUnholdableKeys(EdKoment, ports_.prompter);
+    refuseUnholdableKeys(EdKoment, *ports_.prompter);
     comment->addWidget(EdKoment, 1);
     comment->addWidget(new QLabel(QString::fromUtf8("Количество  символов:"), Panel_Input_Koment));
     Kol_Simv = new QLabel(Panel_Input_Koment);
@@ -306,7 +298,7 @@ void ProjectTab::buildPanels(QWidget* parent) {
     EdPrim = new QLineEdit(Panel_Input_Prim);
     EdPrim->setObjectName("EdPrim");
     EdPrim->setMaxLength(static_cast<int>(project::kNoteMaxLength));
-    refuseUnholdableKeys(EdPrim, ports_.prompter);
+    refuseUnholdableKeys(EdPrim, *ports_.prompter);
     note->addWidget(EdPrim, 1);
     QPushButton* But_Prim_Dob = addButton(Panel_Input_Prim, note, "But_Prim_Dob", "Добавить");
     connect(But_Prim_Dob, &QPushButton::clicked, this,

@@ -8,12 +8,11 @@
 
 #include "core/text/Quantity.h"
 #include "gui/common/CountSpinner.h"
-#include "gui/common/KeyFilter.h"
 #include "gui/common/PressButton.h"
 #include "gui/common/Qt1251.h"
-#include "gui/common/RuleValidator.h"
 #include "gui/common/RunOperation.h"
 #include "gui/common/Views.h"
+#include "gui/project/QuantityFields.h"
 
 namespace brenvoll::ui {
 
@@ -60,23 +59,15 @@ TSpecMesForm::TSpecMesForm(project::SpecMesDialog& dialog, Prompter& prompter, Q
     Ed_IzmKol = new QLineEdit(this);
     Ed_IzmKol->setObjectName("Ed_IzmKol");
     Ed_IzmKol->setGeometry(130, 118, 90, 28);
-    Ed_IzmKol->setMaxLength(6);
     Ed_IzmKol->setProperty("spinner", "UpD1");
-    Ed_IzmKol->installEventFilter(new KeyFilter(
-        Ed_IzmKol,
-        [](QChar c) { return c.unicode() < 0x80 && text::isCountKey(static_cast<char>(c.unicode())); },
-        [this] { prompter_.beep(); }));
+    makeCountField(Ed_IzmKol, prompter_);
     UpD1 = new CountSpinner(this, [this](int steps) { run([this, steps] { dialog_.stepCount(steps); }); });
     UpD1->setObjectName("UpD1");
     UpD1->setGeometry(220, 118, 18, 28);
     Mask_IzmKol = new QLineEdit(this);
     Mask_IzmKol->setObjectName("Mask_IzmKol");
     Mask_IzmKol->setGeometry(130, 118, 108, 28);
-    Mask_IzmKol->setValidator(new RuleValidator(Mask_IzmKol, [](const QString& text) {
-        const auto typed = cp(text);
-        return typed && project::SpecMesDialog::fitsLengthMask(*typed);
-    }));
-    takePointAsComma(Mask_IzmKol);
+    makeLengthField(Mask_IzmKol);
     OK_Kol = button(this, "OK_Kol", "OK", {212, 284, 90, 30});
     But_Cancel = button(this, "But_Cancel", "Отмена", {314, 284, 90, 30});
     sync_ = std::make_unique<ControlSync>(std::vector<QWidget*>{this});
