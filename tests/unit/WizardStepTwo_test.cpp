@@ -4,6 +4,7 @@
 
 #include "WizardFixture_test.h"
 #include "core/text/Errors.h"
+#include "core/text/Quantity.h"
 
 namespace brenvoll::wizard {
 namespace {
@@ -166,6 +167,42 @@ TEST_F(StepTwo, ConfirmingNeedsAnAccessoryAndACount) {
         EXPECT_EQ(prompter.take(), Shown{"message: Задайте отличное от нуля количество"});
     }
     EXPECT_TRUE(wiz().TV_Virt_Speka_21.empty());
+}
+
+TEST_F(StepTwo, TheArrowsMoveTheCountWithinItsRange) {
+    const std::string maximum = text::formatWhole(kAccessoryCountMaximum);
+    struct Case {
+        const char* name;
+        std::string typed;
+        int steps;
+        std::string count;
+    };
+    const Case cases[] = {
+        {"up", "4", 3, "7"},
+        {"down", "4", -1, "3"},
+        {"down from nothing typed", "", -1, "0"},
+        {"up to the largest count", "19999", 5, maximum},
+        {"a larger typed count comes down to the largest", "25000", -1, maximum},
+    };
+    stepOneDone();
+    pickAccessory("AKS1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wiz().FilterCount(c.typed);
+        wiz().StepAccessoryCount(c.steps);
+        EXPECT_EQ(controls().text("NumerEd_21"), c.count);
+    }
+}
+
+TEST_F(StepTwo, TheArrowsCountAMetreAccessoryOnlyWhenTheCountChanges) {
+    stepOneDone();
+    pickAccessory("STRIP");
+    wiz().StepAccessoryCount(-1);
+    EXPECT_EQ(controls().text("NumerEd_21"), "0");
+    EXPECT_EQ(controls().text("NumerEd_21_M"), "") << "at the end of the range the arrows change nothing";
+    wiz().StepAccessoryCount(2);
+    EXPECT_EQ(controls().text("NumerEd_21"), "2");
+    EXPECT_EQ(controls().text("NumerEd_21_M"), "6") << "two pieces of 3 m";
 }
 
 TEST_F(StepTwo, ACornerWithoutFasteningIsAddedAlone) {

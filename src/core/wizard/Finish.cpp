@@ -139,7 +139,7 @@ bool RouteWizard::EndFinish(project::ProjectLists& project) {
     appendToProject(rows, project);
     resetAfterTransfer(deleteLines);
     Wizard_Done = "1";
-    controls.setText("Label_Lot", w("Выберите лоток"));
+    controls.setText("Label_Lot", nothingChosen().trayPrompt);
     return true;
 }
 
@@ -157,12 +157,13 @@ void RouteWizard::resetAfterTransfer(bool projectEmptied) {
     controls.select("TV_Pict31", -1);
     controls.select("TV_Pict32", -1);
 
-    Label_Product = w("Лоток");
-    Label_Soed = w("Соединитель");
-    Label_Akses_Soed = w("Соединитель");
-    Label_Akses = w("Аксессуар");
-    Label_Pdv = w("Подвес");
-    Label_Anker = w("Анкер");
+    const NothingChosen& none = nothingChosen();
+    Label_Product = none.tray;
+    Label_Soed = none.connector;
+    Label_Akses_Soed = none.connector;
+    Label_Akses = none.accessory;
+    Label_Pdv = none.hanger;
+    Label_Anker = none.anchor;
 
     controls.setItems("ComBox_Vid_Podves", {});
     controls.setItems("ComBox_31", {});

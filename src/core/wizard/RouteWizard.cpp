@@ -7,14 +7,14 @@
 
 namespace brenvoll::wizard {
 
+const NothingChosen& nothingChosen() {
+    static const NothingChosen texts{text::w("Лоток"),  text::w("Соединитель"), text::w("Аксессуар"),
+                                     text::w("Подвес"), text::w("Анкер"),       text::w("Выберите лоток")};
+    return texts;
+}
+
 RouteWizard::RouteWizard(const store::CatalogStore& store, Prompter& prompter, PictureProbe& pictures)
     : store_(&store), prompter_(&prompter), pictures_(&pictures) {
-    Label_Product = text::w("Лоток");
-    Label_Soed = text::w("Соединитель");
-    Label_Akses = text::w("Аксессуар");
-    Label_Akses_Soed = text::w("Соединитель");
-    Label_Pdv = text::w("Подвес");
-    Label_Anker = text::w("Анкер");
     declareControls();
 }
 

@@ -34,6 +34,21 @@ namespace brenvoll::wizard {
 
 using StringList = std::vector<std::string>;
 
+// What the wizard shows while nothing is chosen: the chosen-line labels' placeholders, and step 1's prompt
+// once it is back at the tray choice (Windows-1251).
+struct NothingChosen {
+    std::string tray;        // Label_Product
+    std::string connector;   // Label_Soed, Label_Akses_Soed
+    std::string accessory;   // Label_Akses
+    std::string hanger;      // Label_Pdv
+    std::string anchor;      // Label_Anker
+    std::string trayPrompt;  // Label_Lot after a cancel or a transfer
+};
+const NothingChosen& nothingChosen();
+
+// The most accessories the arrows beside step 2's count reach; a typed count may be larger.
+inline constexpr std::int64_t kAccessoryCountMaximum = 20000;
+
 class RouteWizard {
   public:
     RouteWizard(const store::CatalogStore& store, Prompter& prompter, PictureProbe& pictures);
@@ -68,14 +83,15 @@ class RouteWizard {
     // The list window TFormShowSpec.
     StringList TV_ShowSpec;
 
-    // ---- Chosen-line state (hidden labels; the placeholder means nothing is chosen) -----------------------
-    std::string Label_Product;     // "Лоток"
-    std::string Label_Soed;        // "Соединитель"
-    std::string Label_Akses;       // "Аксессуар"
-    std::string Label_Akses_Soed;  // "Соединитель"
-    std::string Label_Pdv;         // "Подвес"
+    // ---- Chosen-line state (hidden labels; nothingChosen() while nothing is chosen)
+    // ------------------------
+    std::string Label_Product = nothingChosen().tray;
+    std::string Label_Soed = nothingChosen().connector;
+    std::string Label_Akses = nothingChosen().accessory;
+    std::string Label_Akses_Soed = nothingChosen().connector;
+    std::string Label_Pdv = nothingChosen().hanger;
     std::string Label_AI_Podves;
-    std::string Label_Anker;  // "Анкер"
+    std::string Label_Anker = nothingChosen().anchor;
     std::string Label_AI_Anker;
 
     // ---- Variables ----------------------------------------------------------------------------------------
@@ -136,6 +152,9 @@ class RouteWizard {
     void PickAccessory(std::optional<size_t> row);
     // Any change of NumerEd_21 (typing, the up-down): the new text.
     void FilterCount(std::string_view typed);
+    // The up-down arrows UpD_21 beside NumerEd_21: the count moved by steps within 0 …
+    // kAccessoryCountMaximum.
+    void StepAccessoryCount(int steps);
     // Any change of NumerEd_21_LM: the new text.
     void EnterMetres(std::string_view typed);
     void ConfirmAccessory();

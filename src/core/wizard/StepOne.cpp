@@ -25,7 +25,6 @@ struct Words {
     std::string unitary = text::w("Унитарный"), assembled = text::w("Сборный"), base = text::w("Основа");
     std::string wall = text::w("Настенный"), ceiling = text::w("Потолочный"), floor = text::w("Напольный");
     std::string wallFloor = text::w("Настенно-напольный");
-    std::string anchor = text::w("Анкер"), chooseTray = text::w("Выберите лоток");
 };
 const Words& words() {
     static const Words k;
@@ -104,7 +103,7 @@ void RouteWizard::declareStepOneControls() {
 void RouteWizard::ChooseTrayType() {
     for (StringList* list : choiceLists(*this)) list->clear();
     // The list the tray was picked from is gone: OK must not confirm a tray the user no longer sees.
-    Label_Product = words().tray;
+    Label_Product = nothingChosen().tray;
     const std::string type = controls.chosenItem("ComBox_11");
     const auto shown = typeIndex(type);
     if (!shown) return;
@@ -150,7 +149,7 @@ void RouteWizard::AnswerCover() {
 void RouteWizard::ConfirmTray() {
     const std::string& lengthText = controls.text("MaskEd_Dlina");
     const bool zeroLength = isZeroLength(lengthText);
-    const bool noTray = Label_Product == words().tray;
+    const bool noTray = Label_Product == nothingChosen().tray;
     if (zeroLength) prompter_->message(text::w("Введите отличную от нуля длину трассы!"));
     if (noTray) prompter_->message(text::w("Выберите лоток"));
     if (zeroLength || noTray) return;
@@ -264,7 +263,7 @@ void RouteWizard::discardStepThree() {
           "Label_Vid_Podves", "Label_Konsol", "Label_Shp_L", "Label43", "Label48", "Label_Profil"})
         controls.hide(name);
     controls.disable("But_Gotovo_3");
-    Label_Anker = words().anchor;
+    Label_Anker = nothingChosen().anchor;
     controls.enable("Pan_Podves");
     controls.disable("Pan_Anker");
 }
@@ -278,11 +277,12 @@ void RouteWizard::discardAfterTrayChoice() {
           &TV_Pict31, &TV_Pict31_AI, &TV_Pict32, &TV_Pict32_AI, &TV_Norm_Soed3})
         list->clear();
     clearHangerLists(*this);
-    Label_Soed = words().connector;
-    Label_Akses_Soed = words().connector;
-    Label_Akses = words().accessory;
-    Label_Pdv = words().hanger;
-    Label_Anker = words().anchor;
+    const NothingChosen& none = nothingChosen();
+    Label_Soed = none.connector;
+    Label_Akses_Soed = none.connector;
+    Label_Akses = none.accessory;
+    Label_Pdv = none.hanger;
+    Label_Anker = none.anchor;
     controls.show("TV_Pict31");
     controls.hide("TV_Pict32");
     controls.hide("TV_Pict33");
@@ -373,7 +373,7 @@ void RouteWizard::PickConnector(std::string_view listName, std::optional<size_t>
 
 void RouteWizard::ConfirmConnector() {
     if (Joint_Count < 1) return;
-    if (Label_Soed == words().connector) {
+    if (Label_Soed == nothingChosen().connector) {
         prompter_->message(text::w("Выберите соединитель"));
         return;
     }
@@ -399,7 +399,7 @@ void RouteWizard::CancelStep1() {
     showOnlyChoiceList(controls, shown);
     Remembered_Line = Label_Product;
     Remembered_Length = controls.text("MaskEd_Dlina");
-    controls.setText("Label_Lot", words().chooseTray);
+    controls.setText("Label_Lot", nothingChosen().trayPrompt);
     controls.enable("Pan_Lot");
     controls.disable("Pan_Soed");
     for (size_t k = 3; k < 6; ++k) lists[k]->clear();

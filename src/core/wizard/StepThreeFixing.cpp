@@ -37,7 +37,7 @@ void RouteWizard::TV_Pict32Click(std::optional<size_t> row) {
 }
 
 void RouteWizard::OK_33Click() {
-    if (Label_Anker == w("Анкер")) {
+    if (Label_Anker == nothingChosen().anchor) {
         prompter_->message(w("Выберите крепёж !"));
         return;
     }
@@ -112,7 +112,7 @@ void RouteWizard::But_Verch_31Click() {
     for (const ChoiceBox* box : {&kVariantBox, &kConsoleBox, &kProfileBox, &kProfileLengthBox})
         closeBox(controls, *box);
     hideBox(controls, kLengthBox);
-    Label_Anker = w("Анкер");
+    Label_Anker = nothingChosen().anchor;
 
     controls.enable("Pan_Podves");
     controls.disable("Pan_Anker");

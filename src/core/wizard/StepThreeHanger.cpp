@@ -72,7 +72,7 @@ void RouteWizard::confirmHanger(bool replay) {
                     break;
             }
         } else if (construction == w("Унитарный")) {
-            if (controls.selection("TV_Pict31") < 0 || Label_Pdv == w("Подвес")) {
+            if (controls.selection("TV_Pict31") < 0 || Label_Pdv == nothingChosen().hanger) {
                 prompter_->message(w("Выберите подвес !"));
                 controls.enable("But_Verch_31");
                 return done();

@@ -1,4 +1,6 @@
 // Step 2: accessories and their connectors.
+#include <algorithm>
+
 #include "core/store/CatalogStore.h"
 #include "core/text/Cp1251.h"
 #include "core/text/Errors.h"
@@ -140,7 +142,7 @@ void RouteWizard::FilterCount(std::string_view typed) {
     for (char c : typed)
         if (c >= '0' && c <= '9') count += c;
     controls.setText("NumerEd_21", count);
-    if (Label_Akses == words().accessory || Akses_Unit != words().metres || count.empty()) return;
+    if (Label_Akses == nothingChosen().accessory || Akses_Unit != words().metres || count.empty()) return;
     const std::string code = text::fixedField(Label_Akses, 1, 20);
     const auto idx = FindProductByCode(code);
     const auto length = idx ? pieceLength(*idx) : std::nullopt;
@@ -149,6 +151,14 @@ void RouteWizard::FilterCount(std::string_view typed) {
         return refuseUncountable(code);
     }
     controls.setText("NumerEd_21_M", (*length * text::readCount(count)).format());
+}
+
+void RouteWizard::StepAccessoryCount(int steps) {
+    const std::int64_t count = std::clamp<std::int64_t>(text::readCount(controls.text("NumerEd_21")) + steps,
+                                                        0, kAccessoryCountMaximum);
+    const std::string stepped = text::formatWhole(count);
+    if (stepped == controls.text("NumerEd_21")) return;  // at the end of the range the arrows change nothing
+    FilterCount(stepped);
 }
 
 void RouteWizard::EnterMetres(std::string_view typed) {
@@ -171,7 +181,7 @@ void RouteWizard::EnterMetres(std::string_view typed) {
 
 void RouteWizard::ConfirmAccessory() {
     const Words& k = words();
-    if (Label_Akses == k.accessory) {
+    if (Label_Akses == nothingChosen().accessory) {
         prompter_->message(text::w("Выберите Аксессуар"));
         return;
     }
@@ -190,7 +200,7 @@ void RouteWizard::ConfirmAccessory() {
     allOrNothing([&] {
         GroupSnapshot(*this);
         controls.enable("Pan_Akses_Soed");
-        if (Label_Product != Remembered_Line) Label_Akses_Soed = k.connector;
+        if (Label_Product != Remembered_Line) Label_Akses_Soed = nothingChosen().connector;
         const PickLine accessory = ReadPickLine(Label_Akses);
         Akses_Code = accessory.code;
         Akses_Name = accessory.name;
@@ -296,7 +306,7 @@ void RouteWizard::PickAccessoryConnector(std::optional<size_t> row) {
 }
 
 void RouteWizard::ConfirmAccessoryConnector() {
-    if (Label_Akses_Soed == words().connector) {
+    if (Label_Akses_Soed == nothingChosen().connector) {
         prompter_->message(text::w("Выберите соединитель"));
         return;
     }

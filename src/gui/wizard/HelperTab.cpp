@@ -48,7 +48,7 @@ HelperTab::HelperTab(const WizardParts& parts, QWidget* sheet)
     auto* productLayout = new QVBoxLayout(product);
     productLayout->setContentsMargins(2, 2, 2, 2);
 
-    PageContr_Helper = new QTabWidget(product);
+    auto* PageContr_Helper = new QTabWidget(product);
     PageContr_Helper->setObjectName("PageContr_Helper");
     productLayout->addWidget(PageContr_Helper);
     fillSheet<StepOnePage>(*view_,
@@ -57,11 +57,6 @@ HelperTab::HelperTab(const WizardParts& parts, QWidget* sheet)
                            addSheet(PageContr_Helper, "Tab2", "Выбор аксессуаров для лотка  (Шаг 2/ 3)"));
     auto* stepThree = fillSheet<StepThreePage>(
         *view_, addSheet(PageContr_Helper, "Tab3", "Выбор подвесов  для крепления  трассы  (Шаг 3/ 3)"));
-    // One step at a time: the steps' buttons move between the sheets.
-    PageContr_Helper->setTabVisible(1, false);
-    PageContr_Helper->setTabVisible(2, false);
-    PageContr_Helper->setCurrentIndex(0);
-
     connect(stepThree, &StepThreePage::finishRequested, this, &HelperTab::finishRoute);
     registerNamedState(parts.named);
 }

@@ -41,14 +41,12 @@ QWidget* StepOnePage::buildChoices() {
     QGroupBox* Pan_Lot = makeGroup(column, "Pan_Lot");
     auto* tray = new QGridLayout(Pan_Lot);
     tray->addWidget(makeLabel(Pan_Lot, "Label_TipLot", "Выберите тип лотка :"), 0, 0);
-    QComboBox* ComBox_11 = makeDropDown(Pan_Lot, "ComBox_11", {"Прокатный", "Проволочный", "Лестничный"});
+    QComboBox* ComBox_11 = makeDropDown(Pan_Lot, "ComBox_11");
     tray->addWidget(ComBox_11, 0, 1, 1, 3);
     QLabel* Label_Cover = makeLabel(Pan_Lot, "Label_Cover", "С крышкой ? ");
-    QComboBox* ComBox_Cover = makeDropDown(Pan_Lot, "ComBox_Cover", {"Да", "Нет"});
-    for (QWidget* cover : {static_cast<QWidget*>(Label_Cover), static_cast<QWidget*>(ComBox_Cover)}) {
-        keepPlaceWhenHidden(cover);
-        cover->hide();
-    }
+    QComboBox* ComBox_Cover = makeDropDown(Pan_Lot, "ComBox_Cover");
+    keepPlaceWhenHidden(Label_Cover);
+    keepPlaceWhenHidden(ComBox_Cover);
     tray->addWidget(Label_Cover, 1, 0);
     tray->addWidget(ComBox_Cover, 1, 1, 1, 3);
     tray->addWidget(makeLabel(Pan_Lot, "Label_Dlina", "Длина участка трассы :"), 2, 0);
@@ -65,20 +63,17 @@ QWidget* StepOnePage::buildChoices() {
     connector->addWidget(makeLabel(Pan_Soed, "Label_VybSoed", "Выберите соединитель"), 1);
     QPushButton* But_OK11 = makeButton(Pan_Soed, "But_OK11", "ОК", "Подтвердите выбор соединителя");
     connector->addWidget(But_OK11);
-    Pan_Soed->setEnabled(false);
     layout->addWidget(Pan_Soed);
 
     auto* buttons = new QHBoxLayout;
     QPushButton* Otmena_11 = makeButton(column, "Otmena_11", "Отмена", "Вернуться к выбору лотка");
     QPushButton* But_Next = makeButton(column, "But_Next", "Готово", "Перейти к выбору аксессуаров");
-    Otmena_11->setEnabled(false);
-    But_Next->setEnabled(false);
     buttons->addStretch(1);
     buttons->addWidget(Otmena_11);
     buttons->addWidget(But_Next);
     layout->addLayout(buttons);
 
-    layout->addWidget(makeLabel(column, "Label_Lot", "Выберите лоток :"));
+    layout->addWidget(makeLabel(column, "Label_Lot", ""));
     QWidget* place = makePlace(column);
     for (const char* name : {"TV_Pict11", "TV_Pict12", "TV_Pict13"}) {
         WizardListView* trays = view_.list(place, name);
@@ -87,7 +82,6 @@ QWidget* StepOnePage::buildChoices() {
         view_.onRowClick(trays, pickTray);
         view_.onRowKey(trays, pickTray);
         putInPlace(place, trays);
-        if (listName != "TV_Pict11") trays->hide();
     }
     for (const char* name : {"TV_Pict14", "TV_Pict15", "TV_Pict16"}) {
         WizardListView* connectors = view_.list(place, name);
@@ -99,7 +93,6 @@ QWidget* StepOnePage::buildChoices() {
             wizard.PickConnector(listName, row, false);
         });
         putInPlace(place, connectors);
-        connectors->hide();
     }
     layout->addWidget(place, 1);
 

@@ -23,13 +23,10 @@ namespace {
 constexpr int kChoiceColumnWidth = 400;
 constexpr int kPictureHeight = 192;
 
-// A box and its labels that the choices show and hide; they keep their rows so the chain does not jump.
+// Boxes and labels that the choices show and hide keep their rows, so the chain does not jump.
 template <typename... Widgets>
-void startHidden(Widgets*... widgets) {
-    for (QWidget* widget : std::initializer_list<QWidget*>{widgets...}) {
-        keepPlaceWhenHidden(widget);
-        widget->hide();
-    }
+void keepPlacesWhenHidden(Widgets*... widgets) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{widgets...}) keepPlaceWhenHidden(widget);
 }
 }  // namespace
 
@@ -59,11 +56,7 @@ QWidget* StepThreePage::buildChoices() {
     QPushButton* Otmena_31 =
         makeButton(Pan_Anker, "Otmena_31", "Отмена", "Выбрать другой крепёж подвеса к поверхности");
     QPushButton* But_Verch_31 = makeButton(Pan_Anker, "But_Verch_31", "Отмена", "Выбрать другой подвес");
-    for (QPushButton* button : {OK_33, Otmena_31, But_Verch_31}) {
-        button->setEnabled(false);
-        fixing->addWidget(button);
-    }
-    Pan_Anker->setEnabled(false);
+    for (QPushButton* button : {OK_33, Otmena_31, But_Verch_31}) fixing->addWidget(button);
     layout->addWidget(Pan_Anker);
 
     auto* buttons = new QHBoxLayout;
@@ -79,8 +72,6 @@ QWidget* StepThreePage::buildChoices() {
     WizardListView* TV_Pict32 = view_.list(place, "TV_Pict32");
     WizardListView* TV_Pict33 = view_.list(place, "TV_Pict33");
     for (WizardListView* list : {TV_Pict31, TV_Pict32, TV_Pict33}) putInPlace(place, list);
-    TV_Pict32->hide();
-    TV_Pict33->hide();
     layout->addWidget(place, 1);
 
     view_.onRowClick(TV_Pict31, [&wizard](std::optional<size_t> row) { wizard.TV_Pict31Click(row); });
@@ -100,7 +91,6 @@ void StepThreePage::buildHangerGroup(QWidget* group) {
 
     grid->addWidget(makeLabel(group, nullptr, " Крепление через:"), 0, 0);
     auto* MaskEd_31 = new SpacingMaskEdit("MaskEd_31", group, [this] { view_.beep(); });
-    MaskEd_31->setText("1,5 ");
     takePointAsComma(MaskEd_31);
     MaskEd_31->setFixedWidth(56);
     grid->addWidget(MaskEd_31, 0, 1, Qt::AlignLeft);
@@ -119,12 +109,12 @@ void StepThreePage::buildHangerGroup(QWidget* group) {
     QComboBox* ComBox_31 = makeDropDown(group, "ComBox_31");
     grid->addWidget(ComBox_31, 3, 1, 1, 3);
 
-    QLabel* Label_Vid_Podves = makeLabel(group, "Label_Vid_Podves", "Вид подвеса:");
+    QLabel* Label_Vid_Podves = makeLabel(group, "Label_Vid_Podves", "");
     QComboBox* ComBox_Vid_Podves = makeDropDown(group, "ComBox_Vid_Podves");
     // The variants and the profiles have long names: their boxes take the group's whole width.
     grid->addWidget(Label_Vid_Podves, 4, 0);
     grid->addWidget(ComBox_Vid_Podves, 5, 0, 1, 4);
-    QLabel* Label_Konsol = makeLabel(group, "Label_Konsol", "Консоль");
+    QLabel* Label_Konsol = makeLabel(group, "Label_Konsol", "");
     QComboBox* ComBox_Kons_Sp = makeDropDown(group, "ComBox_Kons_Sp");
     grid->addWidget(Label_Konsol, 6, 0);
     grid->addWidget(ComBox_Kons_Sp, 6, 1, 1, 3);
@@ -143,12 +133,11 @@ void StepThreePage::buildHangerGroup(QWidget* group) {
     grid->addWidget(ComBox_Profil, 9, 0, 1, 4);
     grid->addWidget(ComBox_Prof_L, 10, 1);
     grid->addWidget(Label48, 10, 2);
-    startHidden(Label_Vid_Podves, ComBox_Vid_Podves, Label_Konsol, ComBox_Kons_Sp, Label_Shp_L, ComBox_Shp_L,
-                Label43, Label_Profil, ComBox_Profil, ComBox_Prof_L, Label48);
+    keepPlacesWhenHidden(Label_Vid_Podves, ComBox_Vid_Podves, Label_Konsol, ComBox_Kons_Sp, Label_Shp_L,
+                         ComBox_Shp_L, Label43, Label_Profil, ComBox_Profil, ComBox_Prof_L, Label48);
 
     grid->addWidget(makeLabel(group, "Label47", "Выберите подвес:"), 11, 0);
     QPushButton* OK_31 = makeButton(group, "OK_31", "OK", "Подтвердить выбор подвеса");
-    OK_31->setEnabled(false);
     grid->addWidget(OK_31, 11, 1, 1, 3, Qt::AlignRight);
     grid->setColumnStretch(3, 1);
 

@@ -7,13 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
-#include "core/text/Quantity.h"
 #include "gui/browser/PictureBox.h"
 #include "gui/common/CountSpinner.h"
 #include "gui/common/PressButton.h"
-#include "gui/common/Qt1251.h"
 #include "gui/wizard/WizardListView.h"
 #include "gui/wizard/WizardView.h"
 #include "gui/wizard/WizardWidgets.h"
@@ -25,7 +22,6 @@ constexpr int kChoiceColumnWidth = 400;
 constexpr int kPictureHeight = 192;
 constexpr int kCountMaxLength = 8;
 constexpr int kMetresMaxLength = 7;
-constexpr std::int64_t kCountMaximum = 20000;
 }  // namespace
 
 StepTwoPage::StepTwoPage(WizardView& view, QWidget* sheet) : QWidget(sheet), view_(view) {
@@ -50,12 +46,12 @@ QWidget* StepTwoPage::buildChoices() {
     grid->addWidget(But_OK_21, 0, 3, 1, 2);
 
     grid->addWidget(makeLabel(Pan_Akses, "Label_Kol_Akses", "Количество:"), 1, 0);
-    NumerEd_21 = makeEdit(Pan_Akses, "NumerEd_21", kCountMaxLength);
-    NumerEd_21->setText("0");
+    QLineEdit* NumerEd_21 = makeEdit(Pan_Akses, "NumerEd_21", kCountMaxLength);
     NumerEd_21->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     NumerEd_21->setProperty("spinner", "UpD_21");
     grid->addWidget(NumerEd_21, 1, 1);
-    auto* UpD_21 = new CountSpinner(Pan_Akses, [this](int steps) { stepCount(steps); });
+    auto* UpD_21 = new CountSpinner(
+        Pan_Akses, [this, &wizard](int steps) { view_.run([&] { wizard.StepAccessoryCount(steps); }); });
     UpD_21->setObjectName("UpD_21");
     UpD_21->setFixedWidth(18);
     grid->addWidget(UpD_21, 1, 2);
@@ -75,10 +71,8 @@ QWidget* StepTwoPage::buildChoices() {
     grid->addWidget(NumerEd_21_M, 3, 1);
     grid->addWidget(Label2_M, 3, 3);
     for (QWidget* metres :
-         std::initializer_list<QWidget*>{NumerEd_21_LM, Label53, Label54, NumerEd_21_M, Label2_M}) {
+         std::initializer_list<QWidget*>{NumerEd_21_LM, Label53, Label54, NumerEd_21_M, Label2_M})
         keepPlaceWhenHidden(metres);
-        metres->hide();
-    }
     grid->setColumnStretch(4, 1);
     layout->addWidget(Pan_Akses);
 
@@ -87,7 +81,6 @@ QWidget* StepTwoPage::buildChoices() {
     connector->addWidget(makeLabel(Pan_Akses_Soed, "Label_VybSoed2", "Выберите соединитель"), 1);
     QPushButton* But_OK_22 = makeButton(Pan_Akses_Soed, "But_OK_22", "OK", "Подтвердите выбор соединителя");
     connector->addWidget(But_OK_22);
-    Pan_Akses_Soed->setEnabled(false);
     layout->addWidget(Pan_Akses_Soed);
 
     auto* buttons = new QHBoxLayout;
@@ -96,8 +89,6 @@ QWidget* StepTwoPage::buildChoices() {
     QPushButton* Otmena_21 = makeButton(column, "Otmena_21", "Отмена", "Отменить выбор");
     QPushButton* But_Nazad_2 = makeButton(column, "But_Nazad_2", "Назад", "Вернуться к шагу 1");
     QPushButton* But_Gotovo_2 = makeButton(column, "But_Gotovo_2", "Готово", "Перейти к выбору подвесов");
-    RzToolButton67->setEnabled(false);
-    Otmena_21->setEnabled(false);
     for (QPushButton* button : {RzToolButton67, Otmena_21, But_Nazad_2, But_Gotovo_2})
         buttons->addWidget(button);
     layout->addLayout(buttons);
@@ -107,7 +98,6 @@ QWidget* StepTwoPage::buildChoices() {
     WizardListView* TV_Pict22 = view_.list(place, "TV_Pict22");
     putInPlace(place, TV_Pict21);
     putInPlace(place, TV_Pict22);
-    TV_Pict22->hide();
     layout->addWidget(place, 1);
 
     view_.onRowClick(TV_Pict21, [&wizard](std::optional<size_t> row) { wizard.PickAccessory(row); });
@@ -145,16 +135,6 @@ QWidget* StepTwoPage::buildResults() {
     addUnderHeading(layout, "Нормативный комплект для  соединения (аксессуар +соединитель+ лоток)",
                     TV_Norm_Soed2, 1);
     return column;
-}
-
-void StepTwoPage::stepCount(int steps) {
-    const std::int64_t count = std::clamp<std::int64_t>(
-        text::readCount(WizardView::typed(NumerEd_21->text())) + steps, 0, kCountMaximum);
-    const QString text = qs(text::formatWhole(count));
-    if (text == NumerEd_21->text()) return;  // at the end of the range the arrows change nothing
-    NumerEd_21->setText(text);
-    view_.textChangedBy(NumerEd_21, text,
-                        [this](std::string_view typed) { view_.wizard.FilterCount(typed); });
 }
 
 }  // namespace brenvoll::ui

@@ -1,8 +1,6 @@
 #pragma once
 #include <QWidget>
 
-class QLineEdit;
-
 namespace brenvoll::ui {
 
 class WizardView;
@@ -17,11 +15,8 @@ class StepTwoPage : public QWidget {
   private:
     QWidget* buildChoices();
     QWidget* buildResults();
-    // The up-down arrows beside the count: steps the count within its range.
-    void stepCount(int steps);
 
     WizardView& view_;
-    QLineEdit* NumerEd_21 = nullptr;
 };
 
 }  // namespace brenvoll::ui

@@ -55,10 +55,8 @@ TForm_Fnish::TForm_Fnish(wizard::RouteWizard& wizard, QWidget* parent) : QDialog
     RBut_2 = new QRadioButton(QString::fromUtf8("Да"), Panel2);
     RBut_2->setObjectName("RBut_2");
     RBut_2->setGeometry(120, 84, 70, 24);
-    RBut_2->setChecked(true);
     But_Yes2 = makeButton(Panel2, "But_Yes2", "ОК");
     But_Yes2->setGeometry(300, 80, 90, 30);
-    Panel2->hide();
 
     connect(But_Yes1, &QPushButton::clicked, this, [this] { answer(&wizard::RouteWizard::But_Yes1Click); });
     connect(But_No1, &QPushButton::clicked, this, [this] { answer(&wizard::RouteWizard::But_No1Click); });
