@@ -23,7 +23,8 @@ constexpr int kChoiceColumnWidth = 400;
 constexpr int kPictureHeight = 192;
 }  // namespace
 
-StepOnePage::StepOnePage(WizardView& view, QWidget* sheet) : QWidget(sheet), view_(view) {
+StepOnePage::StepOnePage(WizardView& view, wizard::StepOne& step, QWidget* sheet)
+    : QWidget(sheet), view_(view), step_(step) {
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(4, 4, 4, 4);
     // Both columns grow with the window, in the proportions of the designed one.
@@ -32,7 +33,7 @@ StepOnePage::StepOnePage(WizardView& view, QWidget* sheet) : QWidget(sheet), vie
 }
 
 QWidget* StepOnePage::buildChoices() {
-    auto& wizard = view_.wizard;
+    auto& step = step_;
     auto* column = new QWidget(this);
     column->setMinimumWidth(kChoiceColumnWidth);
     auto* layout = new QVBoxLayout(column);
@@ -78,7 +79,7 @@ QWidget* StepOnePage::buildChoices() {
     for (const char* name : {"TV_Pict11", "TV_Pict12", "TV_Pict13"}) {
         WizardListView* trays = view_.list(place, name);
         const std::string listName = name;
-        auto pickTray = [&wizard, listName](std::optional<size_t> row) { wizard.PickTray(listName, row); };
+        auto pickTray = [&step, listName](std::optional<size_t> row) { step.PickTray(listName, row); };
         view_.onRowClick(trays, pickTray);
         view_.onRowKey(trays, pickTray);
         putInPlace(place, trays);
@@ -86,25 +87,25 @@ QWidget* StepOnePage::buildChoices() {
     for (const char* name : {"TV_Pict14", "TV_Pict15", "TV_Pict16"}) {
         WizardListView* connectors = view_.list(place, name);
         const std::string listName = name;
-        view_.onRowClick(connectors, [&wizard, listName](std::optional<size_t> row) {
-            wizard.PickConnector(listName, row, true);
+        view_.onRowClick(connectors, [&step, listName](std::optional<size_t> row) {
+            step.PickConnector(listName, row, true);
         });
-        view_.onRowKey(connectors, [&wizard, listName](std::optional<size_t> row) {
-            wizard.PickConnector(listName, row, false);
+        view_.onRowKey(connectors, [&step, listName](std::optional<size_t> row) {
+            step.PickConnector(listName, row, false);
         });
         putInPlace(place, connectors);
     }
     layout->addWidget(place, 1);
 
-    view_.onChoice(ComBox_11, [&wizard] { wizard.ChooseTrayType(); });
-    view_.onChoice(ComBox_Cover, [&wizard] { wizard.AnswerCover(); });
+    view_.onChoice(ComBox_11, [&step] { step.ChooseTrayType(); });
+    view_.onChoice(ComBox_Cover, [&step] { step.AnswerCover(); });
     view_.filterNumberKeys(MaskEd_Dlina);
     view_.onTyped(MaskEd_Dlina, {});
-    view_.onClick(But_OK14, [&wizard] { wizard.ConfirmTray(); });
+    view_.onClick(But_OK14, [&step] { step.ConfirmTray(); });
     enterPresses(MaskEd_Dlina, But_OK14);
-    view_.onClick(But_OK11, [&wizard] { wizard.ConfirmConnector(); });
-    view_.onClick(Otmena_11, [&wizard] { wizard.CancelStep1(); });
-    view_.onClick(But_Next, [&wizard] { wizard.GoToStep2(); });
+    view_.onClick(But_OK11, [&step] { step.ConfirmConnector(); });
+    view_.onClick(Otmena_11, [&step] { step.CancelStep1(); });
+    view_.onClick(But_Next, [&step] { step.GoToStep2(); });
     return column;
 }
 

@@ -30,7 +30,8 @@ void keepPlacesWhenHidden(Widgets*... widgets) {
 }
 }  // namespace
 
-StepThreePage::StepThreePage(WizardView& view, QWidget* sheet) : QWidget(sheet), view_(view) {
+StepThreePage::StepThreePage(WizardView& view, wizard::StepThree& step, QWidget* sheet)
+    : QWidget(sheet), view_(view), step_(step) {
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(4, 4, 4, 4);
     // Both columns grow with the window, in the proportions of the designed one.
@@ -39,7 +40,7 @@ StepThreePage::StepThreePage(WizardView& view, QWidget* sheet) : QWidget(sheet),
 }
 
 QWidget* StepThreePage::buildChoices() {
-    auto& wizard = view_.wizard;
+    auto& step = step_;
     auto* column = new QWidget(this);
     column->setMinimumWidth(kChoiceColumnWidth);
     auto* layout = new QVBoxLayout(column);
@@ -74,18 +75,18 @@ QWidget* StepThreePage::buildChoices() {
     for (WizardListView* list : {TV_Pict31, TV_Pict32, TV_Pict33}) putInPlace(place, list);
     layout->addWidget(place, 1);
 
-    view_.onRowClick(TV_Pict31, [&wizard](std::optional<size_t> row) { wizard.TV_Pict31Click(row); });
-    view_.onRowClick(TV_Pict32, [&wizard](std::optional<size_t> row) { wizard.TV_Pict32Click(row); });
-    view_.onClick(OK_33, [&wizard] { wizard.OK_33Click(); });
-    view_.onClick(Otmena_31, [&wizard] { wizard.Otmena_31Click(); });
-    view_.onClick(But_Verch_31, [&wizard] { wizard.But_Verch_31Click(); });
-    view_.onClick(But_Nazad_3, [&wizard] { wizard.But_Nazad_3Click(); });
+    view_.onRowClick(TV_Pict31, [&step](std::optional<size_t> row) { step.TV_Pict31Click(row); });
+    view_.onRowClick(TV_Pict32, [&step](std::optional<size_t> row) { step.TV_Pict32Click(row); });
+    view_.onClick(OK_33, [&step] { step.OK_33Click(); });
+    view_.onClick(Otmena_31, [&step] { step.Otmena_31Click(); });
+    view_.onClick(But_Verch_31, [&step] { step.But_Verch_31Click(); });
+    view_.onClick(But_Nazad_3, [&step] { step.But_Nazad_3Click(); });
     connect(But_Gotovo_3, &QPushButton::clicked, this, &StepThreePage::finishRequested);
     return column;
 }
 
 void StepThreePage::buildHangerGroup(QWidget* group) {
-    auto& wizard = view_.wizard;
+    auto& step = step_;
     auto* grid = new QGridLayout(group);
     grid->setVerticalSpacing(3);
 
@@ -142,24 +143,24 @@ void StepThreePage::buildHangerGroup(QWidget* group) {
     grid->setColumnStretch(3, 1);
 
     connect(MaskEd_31, &SpacingMaskEdit::maskedTextEdited, this,
-            [this, MaskEd_31, &wizard](const QString& text) {
+            [this, MaskEd_31, &step](const QString& text) {
                 view_.textChangedBy(MaskEd_31, text,
-                                    [&wizard](std::string_view typed) { wizard.MaskEd_31Change(typed); });
+                                    [&step](std::string_view typed) { step.MaskEd_31Change(typed); });
             });
-    view_.onChoice(ComBox_Vid_Krep, [&wizard] { wizard.ComBox_Vid_KrepChange(); });
-    view_.onChoice(ComBox_31, [&wizard] { wizard.ComBox_31Change(); });
-    view_.onChoice(ComBox_Vid_Podves, [&wizard] {
-        wizard.ComBox_Vid_PodvesClick();
-        wizard.ComBox_Vid_PodvesChange();
+    view_.onChoice(ComBox_Vid_Krep, [&step] { step.ComBox_Vid_KrepChange(); });
+    view_.onChoice(ComBox_31, [&step] { step.ComBox_31Change(); });
+    view_.onChoice(ComBox_Vid_Podves, [&step] {
+        step.ComBox_Vid_PodvesClick();
+        step.ComBox_Vid_PodvesChange();
     });
-    view_.onChoice(ComBox_Kons_Sp, [&wizard] {
-        wizard.ComBox_Kons_SpClick();
-        wizard.ComBox_Kons_SpChange();
+    view_.onChoice(ComBox_Kons_Sp, [&step] {
+        step.ComBox_Kons_SpClick();
+        step.ComBox_Kons_SpChange();
     });
-    view_.onChoice(ComBox_Shp_L, [&wizard] { wizard.ComBox_Shp_LChange(); });
-    view_.onChoice(ComBox_Profil, [&wizard] { wizard.ComBox_ProfilChange(); });
-    view_.onChoice(ComBox_Prof_L, [&wizard] { wizard.ComBox_Prof_LClick(); });
-    view_.onClick(OK_31, [&wizard] { wizard.OK_31Click(); });
+    view_.onChoice(ComBox_Shp_L, [&step] { step.ComBox_Shp_LChange(); });
+    view_.onChoice(ComBox_Profil, [&step] { step.ComBox_ProfilChange(); });
+    view_.onChoice(ComBox_Prof_L, [&step] { step.ComBox_Prof_LClick(); });
+    view_.onClick(OK_31, [&step] { step.OK_31Click(); });
 }
 
 QWidget* StepThreePage::buildResults() {
@@ -174,7 +175,7 @@ QWidget* StepThreePage::buildResults() {
     // The load check sits level with the spacing it judges.
     auto* top = new QHBoxLayout;
     top->addWidget(Image_31, 2);
-    top->addWidget(new LoadCheckPanel(view_, column), 3);
+    top->addWidget(new LoadCheckPanel(view_, step_, column), 3);
     layout->addLayout(top);
 
     addUnderHeading(layout, "Подвесы", view_.list(column, "TV_Virt_Speka_31"), 1);

@@ -24,7 +24,8 @@ constexpr int kCountMaxLength = 8;
 constexpr int kMetresMaxLength = 7;
 }  // namespace
 
-StepTwoPage::StepTwoPage(WizardView& view, QWidget* sheet) : QWidget(sheet), view_(view) {
+StepTwoPage::StepTwoPage(WizardView& view, wizard::StepTwo& step, QWidget* sheet)
+    : QWidget(sheet), view_(view), step_(step) {
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(4, 4, 4, 4);
     // Both columns grow with the window, in the proportions of the designed one.
@@ -33,7 +34,7 @@ StepTwoPage::StepTwoPage(WizardView& view, QWidget* sheet) : QWidget(sheet), vie
 }
 
 QWidget* StepTwoPage::buildChoices() {
-    auto& wizard = view_.wizard;
+    auto& step = step_;
     auto* column = new QWidget(this);
     column->setMinimumWidth(kChoiceColumnWidth);
     auto* layout = new QVBoxLayout(column);
@@ -51,7 +52,7 @@ QWidget* StepTwoPage::buildChoices() {
     NumerEd_21->setProperty("spinner", "UpD_21");
     grid->addWidget(NumerEd_21, 1, 1);
     auto* UpD_21 = new CountSpinner(
-        Pan_Akses, [this, &wizard](int steps) { view_.run([&] { wizard.StepAccessoryCount(steps); }); });
+        Pan_Akses, [this, &step](int steps) { view_.run([&] { step.StepAccessoryCount(steps); }); });
     UpD_21->setObjectName("UpD_21");
     UpD_21->setFixedWidth(18);
     grid->addWidget(UpD_21, 1, 2);
@@ -100,19 +101,19 @@ QWidget* StepTwoPage::buildChoices() {
     putInPlace(place, TV_Pict22);
     layout->addWidget(place, 1);
 
-    view_.onRowClick(TV_Pict21, [&wizard](std::optional<size_t> row) { wizard.PickAccessory(row); });
-    view_.onRowClick(TV_Pict22, [&wizard](std::optional<size_t> row) { wizard.PickAccessoryConnector(row); });
-    view_.onTyped(NumerEd_21, [&wizard](std::string_view text) { wizard.FilterCount(text); });
+    view_.onRowClick(TV_Pict21, [&step](std::optional<size_t> row) { step.PickAccessory(row); });
+    view_.onRowClick(TV_Pict22, [&step](std::optional<size_t> row) { step.PickAccessoryConnector(row); });
+    view_.onTyped(NumerEd_21, [&step](std::string_view text) { step.FilterCount(text); });
     view_.filterNumberKeys(NumerEd_21_LM);
-    view_.onTyped(NumerEd_21_LM, [&wizard](std::string_view text) { wizard.EnterMetres(text); });
-    view_.onClick(But_OK_21, [&wizard] { wizard.ConfirmAccessory(); });
+    view_.onTyped(NumerEd_21_LM, [&step](std::string_view text) { step.EnterMetres(text); });
+    view_.onClick(But_OK_21, [&step] { step.ConfirmAccessory(); });
     enterPresses(NumerEd_21, But_OK_21);
     enterPresses(NumerEd_21_LM, But_OK_21);
-    view_.onClick(But_OK_22, [&wizard] { wizard.ConfirmAccessoryConnector(); });
-    view_.onClick(RzToolButton67, [&wizard] { wizard.AddNextAccessory(); });
-    view_.onClick(Otmena_21, [&wizard] { wizard.UndoAccessory(); });
-    view_.onClick(But_Nazad_2, [&wizard] { wizard.BackToStep1(); });
-    view_.onClick(But_Gotovo_2, [&wizard] { wizard.GoToStep3(); });
+    view_.onClick(But_OK_22, [&step] { step.ConfirmAccessoryConnector(); });
+    view_.onClick(RzToolButton67, [&step] { step.AddNextAccessory(); });
+    view_.onClick(Otmena_21, [&step] { step.UndoAccessory(); });
+    view_.onClick(But_Nazad_2, [&step] { step.BackToStep1(); });
+    view_.onClick(But_Gotovo_2, [&step] { step.GoToStep3(); });
     return column;
 }
 

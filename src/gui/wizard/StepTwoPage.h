@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+#include "core/wizard/StepTwo.h"
+
 namespace brenvoll::ui {
 
 class WizardView;
@@ -10,13 +12,14 @@ class WizardView;
 class StepTwoPage : public QWidget {
     Q_OBJECT
   public:
-    StepTwoPage(WizardView& view, QWidget* sheet);
+    StepTwoPage(WizardView& view, wizard::StepTwo& step, QWidget* sheet);
 
   private:
     QWidget* buildChoices();
     QWidget* buildResults();
 
     WizardView& view_;
+    wizard::StepTwo& step_;
 };
 
 }  // namespace brenvoll::ui
