@@ -1,4 +1,6 @@
 // Step 1 of the route wizard: tray type, tray, cover, route length, connector, cancel.
+#include <functional>
+
 #include "TypedKeys.h"
 #include "WizardFixture_test.h"
 #include "core/text/Errors.h"
@@ -8,24 +10,51 @@ namespace {
 
 using StepOne = WizardFixture;
 
-TEST_F(StepOne, StartsChoosingWithOnlyTheTrayInputsUsable) {
+TEST_F(StepOne, ItsPartsOpenInTurnAsTheUserGoesOn) {
+    struct Moment {
+        const char* name;
+        std::function<void()> act;
+        bool trayInputs, connector, cancel, next, coverAsked;
+        const char* shownList;
+        const char* prompt;  // Label_Lot
+    };
+    const Moment moments[] = {
+        {"at start", [] {}, true, false, false, false, false, "TV_Pict11", "Выберите лоток :"},
+        {"a ladder tray's type", [&] { chooseType("Лестничный"); }, true, false, false, false, false,
+         "TV_Pict13", "Выберите лоток :"},
+        {"a wire tray's type", [&] { chooseType("Проволочный"); }, true, false, false, false, false,
+         "TV_Pict12", "Выберите лоток :"},
+        {"a rolled tray confirmed for 10 m", [&] { confirmTray("Прокатный", "LP100", "10"); }, false, true,
+         true, false, true, "TV_Pict14", "Выберите соединитель"},
+        {"its connector confirmed",
+         [&] {
+             pickConnector("SP1");
+             wiz().stepOne.ConfirmConnector();
+         },
+         false, true, true, true, true, "TV_Pict14", "Выберите соединитель"},
+        {"cancelled", [&] { wiz().stepOne.CancelStep1(); }, true, false, true, false, true, "TV_Pict11",
+         "Выберите лоток"},
+    };
     start();
-    EXPECT_TRUE(controls().enabled("Pan_Lot"));
-    EXPECT_FALSE(controls().enabled("Pan_Soed"));
-    EXPECT_FALSE(controls().enabled("Otmena_11"));
-    EXPECT_FALSE(controls().enabled("But_Next"));
-    EXPECT_TRUE(controls().visible("Tab1"));
-    EXPECT_FALSE(controls().visible("Tab2"));
-    EXPECT_FALSE(controls().visible("Tab3"));
-    EXPECT_EQ(controls().selection("PageContr_Helper"), 0);
-    EXPECT_EQ(controls().selection("ComBox_11"), -1);
-    EXPECT_EQ(controls().items("ComBox_11"), (StringList{w("Прокатный"), w("Проволочный"), w("Лестничный")}));
-    EXPECT_FALSE(controls().visible("ComBox_Cover"));
-    EXPECT_EQ(controls().text("Label_Lot"), w("Выберите лоток :"));
-    EXPECT_EQ(controls().text("NumerEd_21"), "0");
-    EXPECT_TRUE(controls().visible("TV_Pict11"));
-    for (const char* list : {"TV_Pict12", "TV_Pict13", "TV_Pict14", "TV_Pict15", "TV_Pict16", "TV_Pict22"})
-        EXPECT_FALSE(controls().visible(list)) << list;
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.name);
+        m.act();
+        EXPECT_EQ(controls().enabled("Pan_Lot"), m.trayInputs);
+        EXPECT_EQ(controls().enabled("Pan_Soed"), m.connector);
+        EXPECT_EQ(controls().enabled("Otmena_11"), m.cancel);
+        EXPECT_EQ(controls().enabled("But_Next"), m.next);
+        EXPECT_EQ(controls().visible("ComBox_Cover"), m.coverAsked);
+        for (const char* list :
+             {"TV_Pict11", "TV_Pict12", "TV_Pict13", "TV_Pict14", "TV_Pict15", "TV_Pict16"})
+            EXPECT_EQ(controls().visible(list), std::string(list) == m.shownList) << list;
+        EXPECT_EQ(controls().text("Label_Lot"), w(m.prompt));
+        // Steps 2 and 3 stay out of reach until "Готово".
+        EXPECT_TRUE(controls().visible("Tab1"));
+        EXPECT_FALSE(controls().visible("Tab2"));
+        EXPECT_FALSE(controls().visible("Tab3"));
+        EXPECT_EQ(controls().selection("PageContr_Helper"), 0);
+    }
+    EXPECT_EQ(prompter.take(), std::vector<std::string>{});
 }
 
 TEST_F(StepOne, ATypeListsItsTraysAndAsksForACoverOnlyForRolledTrays) {

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "WizardFixture_test.h"
+#include "core/project/ProjectLists.h"
 #include "core/text/Errors.h"
 #include "core/text/Quantity.h"
 
@@ -160,6 +161,8 @@ TEST_F(StepTwo, ConfirmingNeedsAnAccessoryAndACount) {
     wiz().stepTwo.ConfirmAccessory();
     EXPECT_EQ(prompter.take(), Shown{"message: Выберите Аксессуар"});
     pickAccessory("AKS1");
+    wiz().stepTwo.ConfirmAccessory();
+    EXPECT_EQ(prompter.take(), Shown{"message: Задайте отличное от нуля количество"}) << "no count typed yet";
     for (const char* count : {"", "0", "00"}) {
         SCOPED_TRACE(std::string("count '") + count + "'");
         wiz().stepTwo.FilterCount(count);
@@ -429,40 +432,127 @@ TEST_F(StepTwo, PickingNeedsASelectionAndAUsableGroup) {
     EXPECT_EQ(wiz().Label_Akses_Soed, w("Соединитель"));
 }
 
-TEST_F(StepTwo, MovingBetweenSteps) {
+TEST_F(StepTwo, TheStepsTakeTurnsOnOneSheet) {
     stepOneDone();
-    controls().show("TV_Pict22");
+    // A corner leaves its connector list shown once its connector is confirmed.
+    addAccessory("UG90", "1");
+    wiz().stepTwo.PickAccessoryConnector(rowWithCode(wiz().TV_Pict22, "SU1"));
+    wiz().stepTwo.ConfirmAccessoryConnector();
+    ASSERT_TRUE(controls().visible("TV_Pict22"));
+
     wiz().stepTwo.BackToStep1();
     EXPECT_TRUE(controls().visible("Tab1"));
     EXPECT_FALSE(controls().visible("Tab2"));
     EXPECT_EQ(controls().selection("PageContr_Helper"), 0);
-    EXPECT_TRUE(controls().visible("TV_Pict21"));
+    EXPECT_TRUE(controls().visible("TV_Pict21")) << "step 2 is found again at its accessories";
     EXPECT_FALSE(controls().visible("TV_Pict22"));
 
     wiz().stepOne.GoToStep2();
-    controls().disable("But_Gotovo_3");
-    controls().show("ComBox_Vid_Podves");
-    controls().setItems("ComBox_Vid_Podves", {"x"});
-    controls().enable("OK_31");
-    controls().enable("Pan_Anker");
-    wiz().TV_Pict33.push_back("x");
     wiz().stepTwo.GoToStep3();
     EXPECT_FALSE(controls().visible("Tab2"));
     EXPECT_TRUE(controls().visible("Tab3"));
     EXPECT_EQ(controls().selection("PageContr_Helper"), 2);
     EXPECT_TRUE(controls().enabled("But_Gotovo_3"));
-    EXPECT_EQ(controls().takeFocus(), "MaskEd_31");
-    EXPECT_TRUE(controls().visible("ComBox_Vid_Podves")) << "step 3 is kept while no finish happened";
+    EXPECT_EQ(controls().takeFocus(), "MaskEd_31") << "the spacing comes first";
+}
 
-    wiz().Wizard_Done = true;
-    wiz().stepTwo.GoToStep3();
-    EXPECT_FALSE(controls().visible("ComBox_Vid_Podves"));
-    EXPECT_TRUE(controls().items("ComBox_Vid_Podves").empty());
-    EXPECT_FALSE(controls().enabled("OK_31"));
-    EXPECT_FALSE(controls().enabled("Pan_Anker"));
-    EXPECT_TRUE(controls().enabled("Pan_Podves"));
+// Step 3 keeps its hanger choice while the user moves between the steps, and starts afresh for the route
+// after a finish.
+class StepThreeAfterAFinish : public WizardFixture {
+  protected:
+    void SetUp() override {
+        WizardFixture::SetUp();
+        product({.code = "BW",
+                 .name = "Основа настенная",
+                 .unit = "Шт",
+                 .kind = "Подвес",
+                 .type = "Настенный",
+                 .build = "Сборный",
+                 .role = "Основа",
+                 .variant = "Подвес настенный (сборный)",
+                 .level = 1});
+        product({.code = "KN3",
+                 .name = "Консоль 300",
+                 .unit = "Шт",
+                 .kind = "Подвес",
+                 .type = "Настенный",
+                 .build = "Сборный",
+                 .level = 1});
+        catalog.rawFile("Pictur0\\Наст_сб_прокат.jpg", "picture");
+        catalog.listFile("Structure\\Svm\\LP100", {"SP1_", "AKS1_", "BW_", "KN3_"});
+        catalog.listFile("Structure\\Kmpl\\BVR-120_1", {kitEntry("PLATE", 2)});
+        catalog.listFile("Structure\\Svm\\BVR-120", {});  // the console hanger takes no fixing
+    }
+
+    void choose(const std::string& combo, const std::string& item, const std::function<void()>& operations) {
+        select(combo, item);
+        operations();
+    }
+    // A wall console chosen down to its kit view.
+    void chooseWallConsole() {
+        StepThree& step = wiz().stepThree;
+        choose("ComBox_Vid_Krep", "Настенный", [&] { step.ComBox_Vid_KrepChange(); });
+        choose("ComBox_31", "Сборный", [&] { step.ComBox_31Change(); });
+        choose("ComBox_Vid_Podves", "Подвес настенный (сборный)", [&] {
+            step.ComBox_Vid_PodvesClick();
+            step.ComBox_Vid_PodvesChange();
+        });
+        choose("ComBox_Kons_Sp", "Консоль 300", [&] {
+            step.ComBox_Kons_SpClick();
+            step.ComBox_Kons_SpChange();
+        });
+    }
+    void routeToStepThree() {
+        confirmTray("Прокатный", "LP100", "10");
+        pickConnector("SP1");
+        wiz().stepOne.ConfirmConnector();
+        wiz().stepOne.GoToStep2();
+        wiz().stepTwo.GoToStep3();
+    }
+    void backAndOnAgain() {
+        wiz().stepThree.But_Nazad_3Click();
+        wiz().stepTwo.GoToStep3();
+    }
+};
+
+TEST_F(StepThreeAfterAFinish, TheChoiceStaysUntilTheRouteIsFinished) {
+    start();
+    routeToStepThree();
+    chooseWallConsole();
+    wiz().stepThree.OK_31Click();
+    ASSERT_EQ(prompter.take(), Shown{"message: Для выбранного подвеса крепёж не нужен."});
+    const StringList kitView = wiz().TV_Pict33;
+    ASSERT_FALSE(kitView.empty());
+
+    backAndOnAgain();
+    EXPECT_TRUE(controls().visible("ComBox_Vid_Podves")) << "no finish yet: the choice waits as it was";
+    EXPECT_FALSE(controls().enabled("Pan_Podves"));
+    EXPECT_TRUE(controls().enabled("Pan_Anker"));
+    EXPECT_EQ(wiz().TV_Pict33, kitView);
+
+    project::ProjectLists project;
+    wiz().finish.BeginFinish(project);
+    ASSERT_TRUE(wiz().finish.But_Yes1Click());
+    ASSERT_TRUE(wiz().finish.EndFinish(project));
+
+    routeToStepThree();
+    for (const char* box :
+         {"ComBox_Vid_Podves", "ComBox_Kons_Sp", "ComBox_Shp_L", "ComBox_Profil", "ComBox_Prof_L"}) {
+        EXPECT_FALSE(controls().visible(box)) << box;
+        EXPECT_TRUE(controls().items(box).empty()) << box;
+    }
     EXPECT_TRUE(wiz().TV_Pict33.empty());
-    EXPECT_FALSE(wiz().Wizard_Done);
+    EXPECT_TRUE(wiz().TV_Norm_Soed3.empty());
+    EXPECT_TRUE(controls().enabled("Pan_Podves")) << "the next route chooses its hanger again";
+    EXPECT_FALSE(controls().enabled("Pan_Anker"));
+    for (const char* button : {"OK_31", "Otmena_31", "But_Verch_31"})
+        EXPECT_FALSE(controls().enabled(button));
+
+    // Only the first entry after the finish starts afresh: the new route's choice then stays.
+    chooseWallConsole();
+    backAndOnAgain();
+    EXPECT_TRUE(controls().visible("ComBox_Vid_Podves"));
+    EXPECT_TRUE(controls().enabled("OK_31"));
 }
 
 }  // namespace
