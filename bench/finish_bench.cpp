@@ -62,10 +62,10 @@ void runFinish(benchmark::State& state, bool deleteOld) {
         wizard.controls.setChecked("RBut_2", deleteOld);
         state.ResumeTiming();
 
-        wizard.BeginFinish(project);
-        wizard.But_Yes1Click();
-        wizard.But_Yes2Click();
-        if (!wizard.EndFinish(project)) state.SkipWithError("nothing transferred");
+        wizard.finish.BeginFinish(project);
+        wizard.finish.But_Yes1Click();
+        wizard.finish.But_Yes2Click();
+        if (!wizard.finish.EndFinish(project)) state.SkipWithError("nothing transferred");
         benchmark::DoNotOptimize(project.size());
 
         state.PauseTiming();

@@ -70,7 +70,7 @@ struct Route {
 void BM_LoadCheckRefresh(benchmark::State& state) {
     Route route;
     for (auto _ : state) {
-        route.wizard->LoadCheckRefresh();
+        route.wizard->stepThree.LoadCheckRefresh();
         benchmark::DoNotOptimize(route.wizard->controls.text("LoadCheck_Hanger"));
     }
 }

@@ -156,24 +156,24 @@ struct Wizard {
     Wizard() {
         wizard.controls.select("ComBox_11", 0);
         wizard.controls.select("ComBox_Cover", 0);
-        wizard.ChooseTrayType();
-        wizard.PickTray("TV_Pict11", 0);
+        wizard.stepOne.ChooseTrayType();
+        wizard.stepOne.PickTray("TV_Pict11", 0);
         wizard.controls.setText("MaskEd_Dlina", "30");
     }
     void confirmTrayAndConnector() {
-        wizard.ConfirmTray();
-        wizard.PickConnector("TV_Pict14", rowWithCode(wizard.TV_Pict14, "C10000"), true);
-        wizard.ConfirmConnector();
-        wizard.GoToStep2();
+        wizard.stepOne.ConfirmTray();
+        wizard.stepOne.PickConnector("TV_Pict14", rowWithCode(wizard.TV_Pict14, "C10000"), true);
+        wizard.stepOne.ConfirmConnector();
+        wizard.stepOne.GoToStep2();
     }
 };
 
 void BM_ConfirmTray(benchmark::State& state) {
     Wizard w;
     for (auto _ : state) {
-        w.wizard.ConfirmTray();
+        w.wizard.stepOne.ConfirmTray();
         benchmark::DoNotOptimize(w.wizard.TV_Pict21.size());
-        w.wizard.CancelStep1();  // the tray choice again, as a user would before the next "OK"
+        w.wizard.stepOne.CancelStep1();  // the tray choice again, as a user would before the next "OK"
     }
     state.counters["accessories"] = static_cast<double>(w.wizard.TV_Pict21.size());
 }
@@ -181,10 +181,10 @@ BENCHMARK(BM_ConfirmTray)->Unit(benchmark::kMillisecond);
 
 void BM_ConfirmConnector(benchmark::State& state) {
     Wizard w;
-    w.wizard.ConfirmTray();
-    w.wizard.PickConnector("TV_Pict14", rowWithCode(w.wizard.TV_Pict14, "C10000"), true);
+    w.wizard.stepOne.ConfirmTray();
+    w.wizard.stepOne.PickConnector("TV_Pict14", rowWithCode(w.wizard.TV_Pict14, "C10000"), true);
     for (auto _ : state) {
-        w.wizard.ConfirmConnector();
+        w.wizard.stepOne.ConfirmConnector();
         benchmark::DoNotOptimize(w.wizard.TV_Virt_Speka1.size());
     }
     state.counters["rows"] =
@@ -199,16 +199,16 @@ void BM_ConfirmAccessory(benchmark::State& state) {
     w.confirmTrayAndConnector();
     RouteWizard& r = w.wizard;
     const size_t row = rowWithCode(r.TV_Pict21, "C10007");
-    r.PickAccessory(row);
-    r.FilterCount("2");
-    r.ConfirmAccessory();
-    r.AddNextAccessory();
+    r.stepTwo.PickAccessory(row);
+    r.stepTwo.FilterCount("2");
+    r.stepTwo.ConfirmAccessory();
+    r.stepTwo.AddNextAccessory();
     for (auto _ : state) {
-        r.PickAccessory(row);
-        r.ConfirmAccessory();
+        r.stepTwo.PickAccessory(row);
+        r.stepTwo.ConfirmAccessory();
         benchmark::DoNotOptimize(r.TV_Virt_Speka_21.size());
-        r.UndoAccessory();
-        r.AddNextAccessory();
+        r.stepTwo.UndoAccessory();
+        r.stepTwo.AddNextAccessory();
     }
     state.counters["rows"] = static_cast<double>(r.TV_Virt_Speka_21.size() + r.TV_Virt_Speka_22.size());
 }
@@ -220,16 +220,16 @@ void BM_ConfirmCornerAndConnector(benchmark::State& state) {
     w.confirmTrayAndConnector();
     RouteWizard& r = w.wizard;
     const size_t row = rowWithCode(r.TV_Pict21, "C10001");
-    r.FilterCount("2");
+    r.stepTwo.FilterCount("2");
     size_t rows = 0;
     for (auto _ : state) {
-        r.PickAccessory(row);
-        r.ConfirmAccessory();
-        r.PickAccessoryConnector(rowWithCode(r.TV_Pict22, "C10010"));
-        r.ConfirmAccessoryConnector();
+        r.stepTwo.PickAccessory(row);
+        r.stepTwo.ConfirmAccessory();
+        r.stepTwo.PickAccessoryConnector(rowWithCode(r.TV_Pict22, "C10010"));
+        r.stepTwo.ConfirmAccessoryConnector();
         rows = r.TV_Virt_Speka_21.size() + r.TV_Virt_Speka_22.size();
-        r.UndoAccessory();
-        r.AddNextAccessory();
+        r.stepTwo.UndoAccessory();
+        r.stepTwo.AddNextAccessory();
     }
     state.counters["rows"] = static_cast<double>(rows);
 }

@@ -112,31 +112,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     wizard::RouteWizard wiz(store, prompter, pictures);
     wiz.controls.setText("MaskEd_31", typed[2]);
     selectItem(wiz, "ComBox_11", text::w("Прокатный"));
-    run([&] { wiz.ChooseTrayType(); });
-    if (const auto tray = rowOf(wiz.TV_Pict11, "LP100")) run([&] { wiz.PickTray("TV_Pict11", tray); });
+    run([&] { wiz.stepOne.ChooseTrayType(); });
+    if (const auto tray = rowOf(wiz.TV_Pict11, "LP100"))
+        run([&] { wiz.stepOne.PickTray("TV_Pict11", tray); });
     wiz.controls.setText("MaskEd_Dlina", length);
-    run([&] { wiz.ConfirmTray(); });
+    run([&] { wiz.stepOne.ConfirmTray(); });
     for (size_t r = 0; r < std::min<size_t>(wiz.TV_Pict14.size(), 3); ++r)
-        run([&] { wiz.PickConnector("TV_Pict14", r, r % 2 == 0); });
-    run([&] { wiz.ConfirmConnector(); });
-    run([&] { wiz.GoToStep2(); });
+        run([&] { wiz.stepOne.PickConnector("TV_Pict14", r, r % 2 == 0); });
+    run([&] { wiz.stepOne.ConfirmConnector(); });
+    run([&] { wiz.stepOne.GoToStep2(); });
     for (size_t r = 0; r < std::min<size_t>(wiz.TV_Pict21.size(), 4); ++r) {
-        run([&] { wiz.PickAccessory(r); });
-        run([&] { wiz.FilterCount(typed[1]); });
-        run([&] { wiz.EnterMetres(typed[1]); });
-        run([&] { wiz.ConfirmAccessory(); });
+        run([&] { wiz.stepTwo.PickAccessory(r); });
+        run([&] { wiz.stepTwo.FilterCount(typed[1]); });
+        run([&] { wiz.stepTwo.EnterMetres(typed[1]); });
+        run([&] { wiz.stepTwo.ConfirmAccessory(); });
         if (!wiz.TV_Pict22.empty()) {
-            run([&] { wiz.PickAccessoryConnector(0); });
-            run([&] { wiz.ConfirmAccessoryConnector(); });
+            run([&] { wiz.stepTwo.PickAccessoryConnector(0); });
+            run([&] { wiz.stepTwo.ConfirmAccessoryConnector(); });
         }
-        if (r == 2) run([&] { wiz.UndoAccessory(); });
+        if (r == 2) run([&] { wiz.stepTwo.UndoAccessory(); });
     }
-    run([&] { wiz.GoToStep3(); });
+    run([&] { wiz.stepTwo.GoToStep3(); });
     project::ProjectLists project;
     project.append({"x", "LP100", "1LP100", "Tray", "1,5", "M", "1", ""});
-    run([&] { wiz.BeginFinish(project); });
-    run([&] { (void)wiz.But_Yes1Click(); });
-    run([&] { (void)wiz.EndFinish(project); });
+    run([&] { wiz.finish.BeginFinish(project); });
+    run([&] { (void)wiz.finish.But_Yes1Click(); });
+    run([&] { (void)wiz.finish.EndFinish(project); });
     for (const auto& list : project.lists())
         if (list.size() != project.size()) std::abort();
     return 0;

@@ -43,17 +43,17 @@ class Finish : public StepThreeFixture {
     }
     // The dialog as the window plays it: "Да", then on the second panel "Нет" or "Да" and "ОК".
     bool transfer(std::optional<bool> deleteOld = std::nullopt) {
-        wiz().BeginFinish(project);
-        const bool closed = wiz().But_Yes1Click();
+        wiz().finish.BeginFinish(project);
+        const bool closed = wiz().finish.But_Yes1Click();
         EXPECT_EQ(closed, project.empty()) << "the second panel only for a project with lines";
         if (!closed) {
             EXPECT_TRUE(controls().visible("Panel2"));
             EXPECT_FALSE(controls().visible("Panel1"));
             controls().setChecked("RBut_1", !deleteOld.value_or(true));
             controls().setChecked("RBut_2", deleteOld.value_or(true));
-            EXPECT_TRUE(wiz().But_Yes2Click());
+            EXPECT_TRUE(wiz().finish.But_Yes2Click());
         }
-        return wiz().EndFinish(project);
+        return wiz().finish.EndFinish(project);
     }
     // The merged block of fillGroups, in first-occurrence order.
     const std::vector<std::string> kMerged = {"TRAY", "PLATE", "UG90", "KN3", "BOLT", "NUT", "AN8"};
@@ -103,7 +103,7 @@ TEST_F(Finish, AProjectWithLinesKeepsOrLosesThemAsAnswered) {
             EXPECT_EQ(project.row(0).note, "note");
             EXPECT_EQ(project.rowsWithCode("TRAY"), (std::vector<int>{0, 2}));
         }
-        EXPECT_EQ(wiz().Answer_Delete, c.deleteOld ? "Yes" : "No");
+        EXPECT_EQ(wiz().Answer_Delete, c.deleteOld);
         EXPECT_TRUE(wiz().TV_Out1.empty()) << "the staging lists are emptied";
     }
 }
@@ -114,17 +114,17 @@ TEST_F(Finish, NoOrClosingTheDialogTransfersNothing) {
         std::function<bool(RouteWizard&)> answer;  // true: the dialog closes
     };
     const Case cases[] = {
-        {"Нет", [](RouteWizard& s) { return s.But_No1Click(); }},
+        {"Нет", [](RouteWizard& s) { return s.finish.But_No1Click(); }},
         {"frame on the first panel",
          [](RouteWizard& s) {
-             s.FinishClosedByFrame();
+             s.finish.FinishClosedByFrame();
              return true;
          }},
         // Answers of an earlier use stay in the dialog; the frame must not let them through.
         {"Да, then the frame on the second panel",
          [](RouteWizard& s) {
-             EXPECT_FALSE(s.But_Yes1Click());
-             s.FinishClosedByFrame();
+             EXPECT_FALSE(s.finish.But_Yes1Click());
+             s.finish.FinishClosedByFrame();
              return true;
          }},
     };
@@ -134,16 +134,16 @@ TEST_F(Finish, NoOrClosingTheDialogTransfersNothing) {
         oldLines();
         enterStepThree();
         fillGroups();
-        wiz().Answer_Transfer = "Yes";
-        wiz().Answer_Delete = "Yes";
+        wiz().Answer_Transfer = true;
+        wiz().Answer_Delete = true;
         const auto before = project.lists();
-        wiz().BeginFinish(project);
+        wiz().finish.BeginFinish(project);
         EXPECT_TRUE(c.answer(wiz()));
-        EXPECT_FALSE(wiz().EndFinish(project));
+        EXPECT_FALSE(wiz().finish.EndFinish(project));
         EXPECT_EQ(project.lists(), before);
         EXPECT_EQ(wiz().TV_Virt_Speka_22.size(), 2u);
         EXPECT_TRUE(controls().visible("Tab3")) << "the user stays on step 3";
-        EXPECT_EQ(wiz().Wizard_Done, "0");
+        EXPECT_FALSE(wiz().Wizard_Done);
     }
 }
 
@@ -167,14 +167,14 @@ TEST_F(Finish, AQuantityThatIsNoNumberStopsTheFinishBeforeAnyChange) {
     wiz().TV_Virt_Speka_32.quantities[0] = "x";
     row(wiz().TV_Virt_Speka_32, "AN8", "5");
     const auto before = project.lists();
-    wiz().BeginFinish(project);
-    wiz().But_Yes1Click();
-    wiz().But_Yes2Click();  // RBut_2 "Да": the old lines would go
-    EXPECT_THROW(wiz().EndFinish(project), ConversionError);
+    wiz().finish.BeginFinish(project);
+    wiz().finish.But_Yes1Click();
+    wiz().finish.But_Yes2Click();  // RBut_2 "Да": the old lines would go
+    EXPECT_THROW(wiz().finish.EndFinish(project), ConversionError);
     EXPECT_EQ(project.lists(), before);
     EXPECT_EQ(wiz().TV_Virt_Speka.size(), 1u) << "the wizard keeps its rows";
     EXPECT_TRUE(wiz().TV_Out1.empty());
-    EXPECT_EQ(wiz().Wizard_Done, "0");
+    EXPECT_FALSE(wiz().Wizard_Done);
 }
 
 TEST_F(Finish, EmptyGroupsAddNothingAndStillResetTheWizard) {
@@ -182,7 +182,7 @@ TEST_F(Finish, EmptyGroupsAddNothingAndStillResetTheWizard) {
     enterStepThree();
     ASSERT_TRUE(transfer(true));
     EXPECT_TRUE(project.empty()) << "the old lines were to be deleted";
-    EXPECT_EQ(wiz().Wizard_Done, "1");
+    EXPECT_TRUE(wiz().Wizard_Done);
     EXPECT_TRUE(controls().visible("Tab1"));
 }
 
@@ -209,7 +209,7 @@ TEST_F(Finish, TheWizardIsResetToAnEmptyStepOne) {
     for (const char* list :
          {"TV_Pict11", "TV_Pict21", "TV_Pict31", "TV_Pict32", "TV_Pict32_AI", "TV_Norm_Soed", "TV_Norm_Soed3",
           "TV_Podves", "TV_Stena_U_AI", "TV_Ptl_Sb", "TV_Pol_Sb_AI"})
-        EXPECT_TRUE(s.listByName(list)->empty()) << list;
+        EXPECT_TRUE(listByName(s, list)->empty()) << list;
     EXPECT_FALSE(s.TV_Anker.empty()) << "the fixing kit is left as it is";
     EXPECT_EQ(s.Label_Product, w("Лоток"));
     EXPECT_EQ(s.Label_Soed, w("Соединитель"));
@@ -236,17 +236,17 @@ TEST_F(Finish, TheWizardIsResetToAnEmptyStepOne) {
     EXPECT_FALSE(controls().visible("Tab3"));
     EXPECT_EQ(controls().selection("PageContr_Helper"), 0);
     EXPECT_EQ(controls().text("Label_Lot"), w("Выберите лоток"));
-    EXPECT_EQ(s.Wizard_Done, "1");
+    EXPECT_TRUE(s.Wizard_Done);
 
     // Entering step 3 again finds its choices closed and the hanger box open.
-    s.GoToStep3();
+    s.stepTwo.GoToStep3();
     for (const char* box :
          {"ComBox_Vid_Podves", "ComBox_Kons_Sp", "ComBox_Shp_L", "ComBox_Profil", "ComBox_Prof_L"})
         EXPECT_FALSE(controls().visible(box)) << box;
     EXPECT_TRUE(controls().enabled("Pan_Podves"));
     EXPECT_FALSE(controls().enabled("Pan_Anker"));
     EXPECT_FALSE(controls().enabled("OK_31"));
-    EXPECT_EQ(s.Wizard_Done, "0");
+    EXPECT_FALSE(s.Wizard_Done);
 }
 
 TEST_F(Finish, DeletingTheOldLinesAlsoClearsTheTrayType) {

@@ -190,7 +190,7 @@ class WizardFixture : public WizardTestBase {
 
     void chooseType(const std::string& typeUtf8) {
         select("ComBox_11", typeUtf8);
-        wiz().ChooseTrayType();
+        wiz().stepOne.ChooseTrayType();
     }
     // Chooses the type, picks the tray, types the length and confirms.
     void confirmTray(const std::string& typeUtf8, const std::string& code, const std::string& length) {
@@ -198,15 +198,16 @@ class WizardFixture : public WizardTestBase {
         const char* list = typeUtf8 == "Прокатный"     ? "TV_Pict11"
                            : typeUtf8 == "Проволочный" ? "TV_Pict12"
                                                        : "TV_Pict13";
-        wiz().PickTray(list, rowWithCode(*wiz().listByName(list), code));
+        wiz().stepOne.PickTray(list, rowWithCode(*listByName(wiz(), list), code));
         controls().setText("MaskEd_Dlina", length);
-        wiz().ConfirmTray();
+        wiz().stepOne.ConfirmTray();
     }
     void pickConnector(const std::string& code, bool byClick = true) {
         const char* names[] = {"TV_Pict14", "TV_Pict15", "TV_Pict16"};
         for (const char* name : names)
             if (controls().visible(name))
-                return wiz().PickConnector(name, rowWithCode(*wiz().listByName(name), code), byClick);
+                return wiz().stepOne.PickConnector(name, rowWithCode(*listByName(wiz(), name), code),
+                                                   byClick);
         FAIL() << "no connector list shown";
     }
     // Step 1 done with LP100 over 10 m (4 pieces) and connector SP1, then step 2 shown.
@@ -214,16 +215,18 @@ class WizardFixture : public WizardTestBase {
         start();
         confirmTray(typeUtf8, tray, "10");
         pickConnector("SP1");
-        wiz().ConfirmConnector();
-        wiz().GoToStep2();
+        wiz().stepOne.ConfirmConnector();
+        wiz().stepOne.GoToStep2();
         prompter.take();
     }
-    void pickAccessory(const std::string& code) { wiz().PickAccessory(rowWithCode(wiz().TV_Pict21, code)); }
+    void pickAccessory(const std::string& code) {
+        wiz().stepTwo.PickAccessory(rowWithCode(wiz().TV_Pict21, code));
+    }
     // Picks the accessory, sets the count and confirms.
     void addAccessory(const std::string& code, const std::string& count) {
         pickAccessory(code);
-        wiz().FilterCount(count);
-        wiz().ConfirmAccessory();
+        wiz().stepTwo.FilterCount(count);
+        wiz().stepTwo.ConfirmAccessory();
     }
 };
 

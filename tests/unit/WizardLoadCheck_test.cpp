@@ -74,7 +74,7 @@ class WizardLoadCheck : public WizardTestBase {
     // What the window hands over before the operations: the typed texts.
     void type(const std::string& spacing, const std::string& cableLoad) {
         controls().setText("MaskEd_31", spacing);
-        wiz().Ed_CableLoadChange(w(cableLoad));
+        wiz().stepThree.Ed_CableLoadChange(w(cableLoad));
     }
     std::string label(const char* name) { return text::toUtf8(controls().text(name)); }
 };
@@ -226,13 +226,13 @@ TEST_F(WizardLoadCheck, ARouteWithoutCoverChecksTheCablesAlone) {
 TEST_F(WizardLoadCheck, ChangesNothingButItsOwnLabels) {
     RouteWizard& s = route();
     controls().setText("Ed_CableLoad", "60");
-    const RouteWizard before = s;
-    s.LoadCheckRefresh();
+    const WizardState before = s;
+    s.stepThree.LoadCheckRefresh();
     EXPECT_NE(controls().text("LoadCheck_Tray"), before.controls.text("LoadCheck_Tray"));
-    for (const std::string& name : before.listNames())
-        EXPECT_EQ(*before.listByName(name), *s.listByName(name)) << name;
-    for (const std::string& name : before.valueNames())
-        EXPECT_EQ(before.valueByName(name), s.valueByName(name)) << name;
+    for (const std::string& name : listNames())
+        EXPECT_EQ(*listByName(before, name), *listByName(s, name)) << name;
+    for (const std::string& name : valueNames())
+        EXPECT_EQ(valueByName(before, name), valueByName(s, name)) << name;
     for (const std::string& name : before.controls.names())
         if (name.rfind("LoadCheck_", 0) != 0) {
             EXPECT_TRUE(before.controls.at(name) == s.controls.at(name)) << "control " << name;

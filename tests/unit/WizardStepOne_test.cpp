@@ -1,4 +1,6 @@
 // Step 1 of the route wizard: tray type, tray, cover, route length, connector, cancel.
+#include <functional>
+
 #include "TypedKeys.h"
 #include "WizardFixture_test.h"
 #include "core/text/Errors.h"
@@ -8,24 +10,51 @@ namespace {
 
 using StepOne = WizardFixture;
 
-TEST_F(StepOne, StartsChoosingWithOnlyTheTrayInputsUsable) {
+TEST_F(StepOne, ItsPartsOpenInTurnAsTheUserGoesOn) {
+    struct Moment {
+        const char* name;
+        std::function<void()> act;
+        bool trayInputs, connector, cancel, next, coverAsked;
+        const char* shownList;
+        const char* prompt;  // Label_Lot
+    };
+    const Moment moments[] = {
+        {"at start", [] {}, true, false, false, false, false, "TV_Pict11", "Выберите лоток :"},
+        {"a ladder tray's type", [&] { chooseType("Лестничный"); }, true, false, false, false, false,
+         "TV_Pict13", "Выберите лоток :"},
+        {"a wire tray's type", [&] { chooseType("Проволочный"); }, true, false, false, false, false,
+         "TV_Pict12", "Выберите лоток :"},
+        {"a rolled tray confirmed for 10 m", [&] { confirmTray("Прокатный", "LP100", "10"); }, false, true,
+         true, false, true, "TV_Pict14", "Выберите соединитель"},
+        {"its connector confirmed",
+         [&] {
+             pickConnector("SP1");
+             wiz().stepOne.ConfirmConnector();
+         },
+         false, true, true, true, true, "TV_Pict14", "Выберите соединитель"},
+        {"cancelled", [&] { wiz().stepOne.CancelStep1(); }, true, false, true, false, true, "TV_Pict11",
+         "Выберите лоток"},
+    };
     start();
-    EXPECT_TRUE(controls().enabled("Pan_Lot"));
-    EXPECT_FALSE(controls().enabled("Pan_Soed"));
-    EXPECT_FALSE(controls().enabled("Otmena_11"));
-    EXPECT_FALSE(controls().enabled("But_Next"));
-    EXPECT_TRUE(controls().visible("Tab1"));
-    EXPECT_FALSE(controls().visible("Tab2"));
-    EXPECT_FALSE(controls().visible("Tab3"));
-    EXPECT_EQ(controls().selection("PageContr_Helper"), 0);
-    EXPECT_EQ(controls().selection("ComBox_11"), -1);
-    EXPECT_EQ(controls().items("ComBox_11"), (StringList{w("Прокатный"), w("Проволочный"), w("Лестничный")}));
-    EXPECT_FALSE(controls().visible("ComBox_Cover"));
-    EXPECT_EQ(controls().text("Label_Lot"), w("Выберите лоток :"));
-    EXPECT_EQ(controls().text("NumerEd_21"), "0");
-    EXPECT_TRUE(controls().visible("TV_Pict11"));
-    for (const char* list : {"TV_Pict12", "TV_Pict13", "TV_Pict14", "TV_Pict15", "TV_Pict16", "TV_Pict22"})
-        EXPECT_FALSE(controls().visible(list)) << list;
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.name);
+        m.act();
+        EXPECT_EQ(controls().enabled("Pan_Lot"), m.trayInputs);
+        EXPECT_EQ(controls().enabled("Pan_Soed"), m.connector);
+        EXPECT_EQ(controls().enabled("Otmena_11"), m.cancel);
+        EXPECT_EQ(controls().enabled("But_Next"), m.next);
+        EXPECT_EQ(controls().visible("ComBox_Cover"), m.coverAsked);
+        for (const char* list :
+             {"TV_Pict11", "TV_Pict12", "TV_Pict13", "TV_Pict14", "TV_Pict15", "TV_Pict16"})
+            EXPECT_EQ(controls().visible(list), std::string(list) == m.shownList) << list;
+        EXPECT_EQ(controls().text("Label_Lot"), w(m.prompt));
+        // Steps 2 and 3 stay out of reach until "Готово".
+        EXPECT_TRUE(controls().visible("Tab1"));
+        EXPECT_FALSE(controls().visible("Tab2"));
+        EXPECT_FALSE(controls().visible("Tab3"));
+        EXPECT_EQ(controls().selection("PageContr_Helper"), 0);
+    }
+    EXPECT_EQ(prompter.take(), std::vector<std::string>{});
 }
 
 TEST_F(StepOne, ATypeListsItsTraysAndAsksForACoverOnlyForRolledTrays) {
@@ -54,7 +83,7 @@ TEST_F(StepOne, AnotherTypeEmptiesAllSixChoiceLists) {
     ASSERT_FALSE(wiz().TV_Pict14.empty());
     chooseType("Проволочный");
     for (const char* name : {"TV_Pict11", "TV_Pict13", "TV_Pict14", "TV_Pict15", "TV_Pict16"}) {
-        EXPECT_TRUE(wiz().listByName(name)->empty()) << name;
+        EXPECT_TRUE(listByName(wiz(), name)->empty()) << name;
         EXPECT_FALSE(controls().visible(name)) << name;
     }
     EXPECT_EQ(codesOf(wiz().TV_Pict12), std::vector<std::string>{"WP100"});
@@ -196,7 +225,7 @@ TEST_F(StepOne, CodesMissingFromTheCatalogAreSkippedAndNamedOnce) {
                   "message: В каталоге нет продуктов с кодами: GHOST, NOPE. Строки с этими кодами "
                   "пропущены."});
     pickConnector("SP1");
-    wiz().ConfirmConnector();
+    wiz().stepOne.ConfirmConnector();
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka1), (Rows{{"PLATE", "3"}})) << "no row with empty fields";
     EXPECT_EQ(prompter.take(), std::vector<std::string>{
                                    "message: В каталоге нет продуктов с кодами: LOST. Строки с этими кодами "
@@ -222,9 +251,9 @@ TEST_F(StepOne, RefusesAMissingLengthOrTrayAndChangesNothing) {
         SCOPED_TRACE(c.name);
         start();
         chooseType("Прокатный");
-        if (c.pickTray) wiz().PickTray("TV_Pict11", 0);
+        if (c.pickTray) wiz().stepOne.PickTray("TV_Pict11", 0);
         controls().setText("MaskEd_Dlina", c.length);
-        wiz().ConfirmTray();
+        wiz().stepOne.ConfirmTray();
         EXPECT_EQ(prompter.take(), c.shown);
         EXPECT_TRUE(controls().enabled("Pan_Lot"));
         EXPECT_FALSE(controls().enabled("Otmena_11"));
@@ -251,9 +280,9 @@ TEST_F(StepOne, ATrayWhosePieceLengthCannotCountIsRefusedBeforeAnythingChanges) 
 TEST_F(StepOne, ALengthThatIsNoNumberStopsWithAConversionError) {
     start();
     chooseType("Прокатный");
-    wiz().PickTray("TV_Pict11", 0);
+    wiz().stepOne.PickTray("TV_Pict11", 0);
     controls().setText("MaskEd_Dlina", ",");
-    EXPECT_THROW(wiz().ConfirmTray(), ConversionError);
+    EXPECT_THROW(wiz().stepOne.ConfirmTray(), ConversionError);
     EXPECT_TRUE(controls().enabled("Pan_Lot"));
 }
 
@@ -270,10 +299,10 @@ TEST_F(StepOne, AMissingCompatibilityListStopsAfterTheTrayRow) {
 TEST_F(StepOne, AHangerCountTooLargeToCountIsRefusedBeforeAnythingChanges) {
     start();
     confirmTray("Прокатный", "LP100", "6");
-    wiz().CancelStep1();
+    wiz().stepOne.CancelStep1();
     controls().setText("MaskEd_Dlina", "1500000000");
     try {
-        wiz().ConfirmTray();
+        wiz().stepOne.ConfirmTray();
         ADD_FAILURE() << "a billion hangers counted";
     } catch (const ConversionError& e) {
         EXPECT_EQ(text::toUtf8(e.message()), "Слишком большое количество: 1500000000 / 1,5");
@@ -288,9 +317,9 @@ TEST_F(StepOne, AHangerCountTooLargeToCountIsRefusedBeforeAnythingChanges) {
 TEST_F(StepOne, AnotherTypeAfterACancelAsksForATrayOfThatType) {
     start();
     confirmTray("Прокатный", "LP100", "10");
-    wiz().CancelStep1();
+    wiz().stepOne.CancelStep1();
     chooseType("Лестничный");
-    wiz().ConfirmTray();
+    wiz().stepOne.ConfirmTray();
     EXPECT_EQ(prompter.take(), std::vector<std::string>{"message: Выберите лоток"});
     EXPECT_TRUE(controls().enabled("Pan_Lot")) << "the rolled tray no longer shown is not confirmed";
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka), (Rows{{"LP100", "12"}}));
@@ -299,18 +328,18 @@ TEST_F(StepOne, AnotherTypeAfterACancelAsksForATrayOfThatType) {
 TEST_F(StepOne, PickingATrayShowsItsPictureOrKeepsTheOldOne) {
     start();
     chooseType("Прокатный");
-    wiz().PickTray("TV_Pict11", 0);
+    wiz().stepOne.PickTray("TV_Pict11", 0);
     EXPECT_EQ(wiz().Label_Product, wiz().TV_Pict11[0]);
     EXPECT_EQ(wiz().Image_11, "Pictur0\\LP100.jpg");
     std::filesystem::remove(folder / "0_TELVA/Pictur0/LP250.jpg");
-    wiz().PickTray("TV_Pict11", 1);
+    wiz().stepOne.PickTray("TV_Pict11", 1);
     EXPECT_EQ(prompter.take(), std::vector<std::string>{"message: Изображение не найдено!"});
     EXPECT_EQ(wiz().Image_11, "Pictur0\\LP100.jpg");
     EXPECT_EQ(wiz().Label_Product, wiz().TV_Pict11[1]);
 
-    wiz().PickTray("TV_Pict11", std::nullopt);
+    wiz().stepOne.PickTray("TV_Pict11", std::nullopt);
     controls().disable("Pan_Lot");
-    wiz().PickTray("TV_Pict11", 0);
+    wiz().stepOne.PickTray("TV_Pict11", 0);
     EXPECT_EQ(wiz().Label_Product, wiz().TV_Pict11[1])
         << "no selection or an unusable group: nothing happens";
 }
@@ -321,14 +350,14 @@ TEST_F(StepOne, ConnectorKitIsMultipliedByTheJointsWithFastenersApart) {
     pickConnector("SP1");
     EXPECT_EQ(wiz().TV_Norm_Soed.size(), 4u) << "the normative kit as the file holds it";
     EXPECT_FALSE(controls().enabled("But_Next"));
-    wiz().ConfirmConnector();
+    wiz().stepOne.ConfirmConnector();
     EXPECT_EQ(wiz().Conn_Code, "SP1");
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka1), (Rows{{"PLATE", "6"}, {"PLATE", "3"}}))
         << "3 joints; the same code twice gives two rows";
     EXPECT_EQ(rowsOf(wiz().TV_Metiz_11), (Rows{{"BOLT", "12"}})) << "the NUT entry of quantity 0 is skipped";
     EXPECT_EQ(wiz().TV_Metiz_11.lines[0], MakeRowLine(RowForm::One, "BOLT", w("Болт"), "12", w("Шт")));
     EXPECT_TRUE(controls().enabled("But_Next"));
-    EXPECT_EQ(wiz().Step1_Cancelled, "No");
+    EXPECT_FALSE(wiz().Step1_Cancelled);
     EXPECT_EQ(prompter.take(), std::vector<std::string>{});
 }
 
@@ -336,7 +365,7 @@ TEST_F(StepOne, AKeyInAConnectorListChangesTheChoiceButNeitherTheKitNorTheNextBu
     start();
     confirmTray("Прокатный", "LP100", "10");
     pickConnector("SP1");
-    wiz().ConfirmConnector();
+    wiz().stepOne.ConfirmConnector();
     const StringList kit = wiz().TV_Norm_Soed;
 
     pickConnector("SP2", /*byClick=*/false);
@@ -356,10 +385,10 @@ TEST_F(StepOne, AKeyInAConnectorListChangesTheChoiceButNeitherTheKitNorTheNextBu
 TEST_F(StepOne, AMissingConnectionKitIsToldAndAddsNoParts) {
     start();
     confirmTray("Прокатный", "LP100", "10");
-    wiz().ConfirmConnector();
+    wiz().stepOne.ConfirmConnector();
     EXPECT_EQ(prompter.take(), std::vector<std::string>{"message: Выберите соединитель"});
     pickConnector("SP2", /*byClick=*/false);
-    wiz().ConfirmConnector();
+    wiz().stepOne.ConfirmConnector();
     EXPECT_EQ(prompter.take(),
               std::vector<std::string>{"message: Коплект продуктов для соединения не найден!"});
     EXPECT_TRUE(wiz().TV_Virt_Speka1.empty());
@@ -371,9 +400,9 @@ TEST_F(StepOne, CancelReturnsToTheTrayChoice) {
     start();
     confirmTray("Прокатный", "LP100", "10");
     pickConnector("SP1");
-    wiz().ConfirmConnector();
-    wiz().CancelStep1();
-    EXPECT_EQ(wiz().Step1_Cancelled, "Yes");
+    wiz().stepOne.ConfirmConnector();
+    wiz().stepOne.CancelStep1();
+    EXPECT_TRUE(wiz().Step1_Cancelled);
     EXPECT_EQ(wiz().Remembered_Line, wiz().Label_Product);
     EXPECT_EQ(wiz().Remembered_Length, "10");
     EXPECT_EQ(controls().text("Label_Lot"), w("Выберите лоток"));
@@ -407,21 +436,21 @@ TEST_F(StepOne, ConfirmingAfterACancelDiscardsWhatTheChangeMakesWrong) {
         start();
         confirmTray("Прокатный", "LP100", "10");
         pickConnector("SP1");
-        wiz().ConfirmConnector();
-        wiz().GoToStep2();
+        wiz().stepOne.ConfirmConnector();
+        wiz().stepOne.GoToStep2();
         addAccessory("AKS1", "1");
-        wiz().AddNextAccessory();
+        wiz().stepTwo.AddNextAccessory();
         addAccessory("AKS2", "1");
         GroupAppend(wiz().TV_Virt_Speka_31, {"line", "HW", "1HW", "n", "9", "Шт", "30"});
         wiz().TV_Pict31.push_back("hanger");
         controls().setItems("ComBox_Vid_Podves", {"x"});
         controls().show("ComBox_Vid_Podves");
         controls().setText("ComBox_Vid_Krep", "x");
-        wiz().BackToStep1();
-        wiz().CancelStep1();
-        wiz().PickTray("TV_Pict11", rowWithCode(wiz().TV_Pict11, c.tray));
+        wiz().stepTwo.BackToStep1();
+        wiz().stepOne.CancelStep1();
+        wiz().stepOne.PickTray("TV_Pict11", rowWithCode(wiz().TV_Pict11, c.tray));
         controls().setText("MaskEd_Dlina", c.length);
-        wiz().ConfirmTray();
+        wiz().stepOne.ConfirmTray();
         prompter.take();
 
         EXPECT_EQ(wiz().TV_Virt_Speka.codes[0], c.tray) << "the tray row is rebuilt";
@@ -446,9 +475,9 @@ TEST_F(StepOne, ConfirmingAfterACancelDiscardsWhatTheChangeMakesWrong) {
             << "with joints a connector must be confirmed again";
         if (joints) {
             pickConnector("SP1");
-            wiz().ConfirmConnector();
+            wiz().stepOne.ConfirmConnector();
             EXPECT_TRUE(controls().enabled("But_Next"));
-            EXPECT_EQ(wiz().Step1_Cancelled, "No");
+            EXPECT_FALSE(wiz().Step1_Cancelled);
         }
     }
 }
@@ -491,10 +520,10 @@ TEST_F(StepOne, ALengthTypedWithAPointCountsAsTheDecimalItIs) {
 
 TEST_F(StepOne, TheCoverAnswerAndTheNextButtonMoveOn) {
     start();
-    wiz().AnswerCover();
+    wiz().stepOne.AnswerCover();
     EXPECT_EQ(controls().takeFocus(), "MaskEd_Dlina");
     confirmTray("Прокатный", "LP100", "2");
-    wiz().GoToStep2();
+    wiz().stepOne.GoToStep2();
     EXPECT_FALSE(controls().visible("Tab1"));
     EXPECT_TRUE(controls().visible("Tab2"));
     EXPECT_EQ(controls().selection("PageContr_Helper"), 1);

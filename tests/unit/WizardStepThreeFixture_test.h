@@ -175,33 +175,33 @@ class StepThreeFixture : public WizardTestBase {
     // The chain of choices as a user makes it: each pick runs the box's click and change operations.
     void place(const std::string& p) {
         select("ComBox_Vid_Krep", p);
-        wiz().ComBox_Vid_KrepChange();
+        wiz().stepThree.ComBox_Vid_KrepChange();
     }
     void construction(const std::string& c) {
         select("ComBox_31", c);
-        wiz().ComBox_31Change();
+        wiz().stepThree.ComBox_31Change();
     }
     void variant(const std::string& v) {
         select("ComBox_Vid_Podves", v);
-        wiz().ComBox_Vid_PodvesClick();
-        wiz().ComBox_Vid_PodvesChange();
+        wiz().stepThree.ComBox_Vid_PodvesClick();
+        wiz().stepThree.ComBox_Vid_PodvesChange();
     }
     void consoleOrStud(const std::string& item) {
         select("ComBox_Kons_Sp", item);
-        wiz().ComBox_Kons_SpClick();
-        wiz().ComBox_Kons_SpChange();
+        wiz().stepThree.ComBox_Kons_SpClick();
+        wiz().stepThree.ComBox_Kons_SpChange();
     }
     void length(const std::string& l) {
         select("ComBox_Shp_L", l);
-        wiz().ComBox_Shp_LChange();
+        wiz().stepThree.ComBox_Shp_LChange();
     }
     void profile(const std::string& p) {
         select("ComBox_Profil", p);
-        wiz().ComBox_ProfilChange();
+        wiz().stepThree.ComBox_ProfilChange();
     }
     void profileLength(const std::string& l) {
         select("ComBox_Prof_L", l);
-        wiz().ComBox_Prof_LClick();
+        wiz().stepThree.ComBox_Prof_LClick();
     }
     size_t rowOf(const StringList& list, const std::string& code) {
         for (size_t i = 0; i < list.size(); ++i)
@@ -215,11 +215,11 @@ class StepThreeFixture : public WizardTestBase {
         construction("Сборный");
         variant("Подвес настенный (сборный)");
         consoleOrStud("Консоль 300");
-        wiz().OK_31Click();
+        wiz().stepThree.OK_31Click();
     }
     void confirmFixing(const std::string& code) {
-        wiz().TV_Pict32Click(rowOf(wiz().TV_Pict32, code));
-        wiz().OK_33Click();
+        wiz().stepThree.TV_Pict32Click(rowOf(wiz().TV_Pict32, code));
+        wiz().stepThree.OK_33Click();
     }
 };
 

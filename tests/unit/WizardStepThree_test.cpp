@@ -26,7 +26,7 @@ TEST_F(StepThree, SpacingGivesTheHangerCountOrSaysWhyNot) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.spacing);
         enterStepThree("QZN-200.35", "Проволочный", "6", 3);
-        wiz().MaskEd_31Change(c.spacing);
+        wiz().stepThree.MaskEd_31Change(c.spacing);
         EXPECT_EQ(wiz().Hanger_Count, c.count);
         EXPECT_EQ(prompter.take(), c.shown);
         EXPECT_EQ(controls().text("MaskEd_31"), c.spacing);
@@ -39,7 +39,7 @@ TEST_F(StepThree, SpacingGivesTheHangerCountOrSaysWhyNot) {
 TEST_F(StepThree, SpacingIsLockedOnceTheHangerIsConfirmed) {
     enterStepThree();
     confirmWallConsole();
-    wiz().MaskEd_31Change("1,00");
+    wiz().stepThree.MaskEd_31Change("1,00");
     EXPECT_EQ(wiz().Hanger_Count, 5);
     EXPECT_EQ(controls().text("MaskEd_31"), "1,5 ");
 }
@@ -143,7 +143,7 @@ TEST_F(StepThree, ConsoleKitIsMultipliedByTheHangersAndEmptyEntriesSkipped) {
     EXPECT_EQ(wiz().TV_Norm_Soed3[0], MakeKitViewLine("KN3", w("Консоль 300"), w("1   Шт")));
     EXPECT_EQ(wiz().TV_Norm_Soed3[0].substr(77, 3), "1  ") << "per-unit quantity in columns 78–80";
 
-    wiz().OK_31Click();
+    wiz().stepThree.OK_31Click();
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_31), (Rows{{"KN3", "5"}, {"PLATE", "10"}}));
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_32), (Rows{{"BOLT", "20"}})) << "NUT × 0 is left out";
     EXPECT_EQ(wiz().TV_Virt_Speka_31.lines[1],
@@ -179,7 +179,7 @@ TEST_F(StepThree, ProfileIsCountedInWholeBars) {
         length("1");
         profile("Профиль перфорированный JX100");
         profileLength("0,5");
-        wiz().OK_31Click();
+        wiz().stepThree.OK_31Click();
         EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_31),
                   (Rows{{"JX100", c.metres}, {"RZ6", std::to_string(c.hangers)}}));
         EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_32), (Rows{{"NUT", "0"}})) << "stud kits keep zero rows";
@@ -202,7 +202,7 @@ TEST_F(StepThree, TapeIsCountedInWholeRolls) {
         EXPECT_FALSE(controls().visible("Label43"));
         length(c.length);
         EXPECT_EQ(wiz().Hanger_Key, "TW-200");
-        wiz().OK_31Click();
+        wiz().stepThree.OK_31Click();
         EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_31), (Rows{{"TW-200", c.rolls}}));
         EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_32), (Rows{{"BOLT", std::to_string(c.hangers)}}));
         EXPECT_EQ(prompter.take(),
@@ -224,7 +224,7 @@ TEST_F(StepThree, TheMbrxVariantCountsPiecesAndRefusesAProfileItCannotCount) {
     EXPECT_FALSE(controls().visible("ComBox_Profil"));
     EXPECT_EQ(wiz().TV_Norm_Soed3.size(), 3u) << "RZ6_5";
     EXPECT_EQ(wiz().Fixing_Suffix, "6");
-    wiz().OK_31Click();
+    wiz().stepThree.OK_31Click();
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_31), (Rows{{"RZ6", "5"}, {"MBRX", "10"}})) << "no JX100 row";
     EXPECT_EQ(prompter.take(),
               std::vector<std::string>{"message: Для выбранного подвеса нельзя рассчитать "
@@ -246,7 +246,7 @@ TEST_F(StepThree, AFloorSupportIsOfferedOnlyWhereItCanBeComputed) {
     ASSERT_EQ(wiz().TV_Pict33.size(), 3u);
     EXPECT_EQ(wiz().TV_Pict33[0], MakeKitViewLine("PS1", w("Планка суппорта 1"), w("1   Шт")));
     EXPECT_TRUE(controls().enabled("OK_31"));
-    wiz().OK_31Click();
+    wiz().stepThree.OK_31Click();
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_31), (Rows{{"PS1", "4"}, {"PLATE", "12"}}));
 
     // Without a plank among the candidates the support would lack a part: it is refused.
@@ -268,8 +268,8 @@ TEST_F(StepThree, AMissingVariantPictureStopsTheChoice) {
     place("Настенный");
     construction("Сборный");
     select("ComBox_Vid_Podves", "Подвес настенный (сборный)");
-    EXPECT_THROW(wiz().ComBox_Vid_PodvesClick(), FileError);
-    wiz().ComBox_Vid_PodvesChange();
+    EXPECT_THROW(wiz().stepThree.ComBox_Vid_PodvesClick(), FileError);
+    wiz().stepThree.ComBox_Vid_PodvesChange();
     EXPECT_FALSE(controls().visible("ComBox_Kons_Sp")) << "no console of a variant without its kit";
     EXPECT_FALSE(controls().enabled("OK_31"));
 }
@@ -278,18 +278,18 @@ TEST_F(StepThree, AUnitaryHangerMustBeClickedBeforeItIsConfirmed) {
     enterStepThree("QZN-200.35", "Проволочный", "6", 5);
     place("Настенный");
     construction("Унитарный");
-    wiz().OK_31Click();
+    wiz().stepThree.OK_31Click();
     EXPECT_EQ(prompter.take(), std::vector<std::string>{"message: Выберите подвес !"});
     EXPECT_TRUE(controls().enabled("But_Verch_31"));
     EXPECT_TRUE(controls().enabled("Pan_Podves"));
     EXPECT_TRUE(wiz().TV_Virt_Speka_31.empty());
 
-    wiz().TV_Pict31Click(0);
+    wiz().stepThree.TV_Pict31Click(0);
     EXPECT_EQ(wiz().Label_Pdv, wiz().TV_Stena_U[0]);
     EXPECT_EQ(wiz().Image_31, "Pictur0\\HW1.jpg");
     EXPECT_EQ(wiz().TV_Norm_Soed3.size(), 3u) << "Podv\\HW1_H1";
     EXPECT_TRUE(controls().enabled("OK_31"));
-    wiz().OK_31Click();
+    wiz().stepThree.OK_31Click();
     EXPECT_EQ(wiz().Hanger_Key, "HW1");
     EXPECT_EQ(wiz().Fixing_Suffix, "5");
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_31), (Rows{{"PLATE", "5"}}));
@@ -303,9 +303,9 @@ TEST_F(StepThree, AMissingUnitaryKitIsReportedAndAddsNoRows) {
     std::filesystem::remove(folder / "0_TELVA" / "Structure" / "Podv" / "HW1_H1");
     place("Настенный");
     construction("Унитарный");
-    wiz().TV_Pict31Click(0);
+    wiz().stepThree.TV_Pict31Click(0);
     EXPECT_TRUE(controls().enabled("OK_31"));
-    wiz().OK_31Click();
+    wiz().stepThree.OK_31Click();
     EXPECT_TRUE(wiz().TV_Virt_Speka_31.empty());
     EXPECT_TRUE(wiz().TV_Virt_Speka_32.empty());
     EXPECT_EQ(wiz().TV_Pict32.size(), 3u) << "the fixings are listed all the same";
@@ -327,12 +327,12 @@ TEST_F(StepThree, KitCodesTheCatalogLacksAreSkippedAndNamedOnce) {
 TEST_F(StepThree, AFixingMergesIntoTheHangerRowsByCode) {
     enterStepThree("QZN-200.35", "Проволочный", "6", 5);
     confirmWallConsole();
-    wiz().TV_Pict32Click(rowOf(wiz().TV_Pict32, "AN8"));
+    wiz().stepThree.TV_Pict32Click(rowOf(wiz().TV_Pict32, "AN8"));
     EXPECT_EQ(wiz().Label_Anker, MakePickLine("AN8", w("Анкер 8")));
     EXPECT_EQ(wiz().Image_31, "Pictur0\\AN8.jpg");
     EXPECT_EQ(wiz().TV_Norm_Soed3, (StringList{kitEntry("AN8", 1), kitEntry("BOLT", 1)})) << "Podv\\AN8_1";
 
-    wiz().OK_33Click();
+    wiz().stepThree.OK_33Click();
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_31), (Rows{{"KN3", "5"}, {"PLATE", "10"}}));
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_32), (Rows{{"BOLT", "25"}, {"AN8", "5"}}))
         << "BOLT raised in place, the anchor appended";
@@ -370,12 +370,12 @@ TEST_F(StepThree, AHangerKitWithABadLineChangesNothingAndNamesItsFileAndLine) {
     enterStepThree();
     place("Настенный");
     construction("Унитарный");
-    wiz().TV_Pict31Click(0);
+    wiz().stepThree.TV_Pict31Click(0);
     prompter.take();
-    const RouteWizard before = wiz();
+    const WizardState before = wiz();
     for (int attempt = 1; attempt <= 2; ++attempt) {
         try {
-            wiz().OK_31Click();
+            wiz().stepThree.OK_31Click();
             ADD_FAILURE() << "confirmed";
         } catch (const ConversionError& e) {
             EXPECT_NE(text::toUtf8(e.message()).find("Structure/Podv/HW1_H1, строка 2: "), std::string::npos);
@@ -395,7 +395,7 @@ TEST_F(StepThree, ZarnAnchorsCountAsHangerParts) {
 TEST_F(StepThree, AFixingWithoutAClickIsRefused) {
     enterStepThree();
     confirmWallConsole();
-    wiz().OK_33Click();
+    wiz().stepThree.OK_33Click();
     EXPECT_EQ(prompter.take(), std::vector<std::string>{"message: Выберите крепёж !"});
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_32), (Rows{{"BOLT", "20"}}));
 }
@@ -404,8 +404,8 @@ TEST_F(StepThree, ABadFixingKitChangesNoRow) {
     catalog.listFile("Structure\\Podv\\AN8_1", {kitEntry("BOLT", 1), "AN8__no quantity"});
     enterStepThree();
     confirmWallConsole();
-    wiz().TV_Pict32Click(rowOf(wiz().TV_Pict32, "AN8"));
-    EXPECT_THROW(wiz().OK_33Click(), ConversionError);
+    wiz().stepThree.TV_Pict32Click(rowOf(wiz().TV_Pict32, "AN8"));
+    EXPECT_THROW(wiz().stepThree.OK_33Click(), ConversionError);
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_32), (Rows{{"BOLT", "20"}}))
         << "the first entry is not added either";
     EXPECT_TRUE(controls().enabled("OK_33"));
@@ -426,7 +426,7 @@ TEST_F(StepThree, TakingTheFixingBackRebuildsTheHangerRows) {
         enterStepThree("QZN-200.35", "Проволочный", "6", 5);
         confirmWallConsole();
         confirmFixing("AN8");
-        wiz().Otmena_31Click();
+        wiz().stepThree.Otmena_31Click();
         EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_31), (Rows{{"KN3", "5"}, {"PLATE", "10"}}));
         EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_32), (Rows{{"BOLT", "20"}}));
         EXPECT_TRUE(wiz().TV_Norm_Soed3.empty()) << "an assembled hanger replays the saved kit view";
@@ -438,7 +438,7 @@ TEST_F(StepThree, TakingTheFixingBackRebuildsTheHangerRows) {
         EXPECT_FALSE(controls().enabled("But_Nazad_3"));
 
         if (std::string(c.second) == "AN8")
-            wiz().OK_33Click();  // confirmed at once: Label_Anker still holds it
+            wiz().stepThree.OK_33Click();  // confirmed at once: Label_Anker still holds it
         else
             confirmFixing(c.second);
         EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_32), c.fasteners);
@@ -449,7 +449,7 @@ TEST_F(StepThree, DiscardingTheHangerStartsTheChoiceAgain) {
     enterStepThree();
     confirmWallConsole();
     confirmFixing("AN8");
-    wiz().But_Verch_31Click();
+    wiz().stepThree.But_Verch_31Click();
     EXPECT_TRUE(wiz().TV_Virt_Speka_31.empty());
     EXPECT_TRUE(wiz().TV_Virt_Speka_32.empty());
     for (auto* list : {&wiz().TV_Norm_Soed3, &wiz().TV_Pict31, &wiz().TV_Pict32, &wiz().TV_Pict33})
@@ -482,7 +482,7 @@ TEST_F(StepThree, BackGoesToStepTwoAndKeepsTheChoice) {
     enterStepThree();
     confirmWallConsole();
     confirmFixing("AN8");
-    wiz().But_Nazad_3Click();
+    wiz().stepThree.But_Nazad_3Click();
     EXPECT_FALSE(controls().visible("Tab3"));
     EXPECT_TRUE(controls().visible("Tab2"));
     EXPECT_EQ(controls().selection("PageContr_Helper"), 1);

@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "WizardFixture_test.h"
+#include "core/project/ProjectLists.h"
 #include "core/text/Errors.h"
+#include "core/text/Quantity.h"
 
 namespace brenvoll::wizard {
 namespace {
@@ -24,7 +26,7 @@ TEST_F(StepTwo, TheSameAccessoryTwiceAddsUpAndSharedFastenersMerge) {
         EXPECT_TRUE(controls().enabled(button)) << button;
     EXPECT_FALSE(controls().enabled("But_OK_22"));
 
-    wiz().AddNextAccessory();
+    wiz().stepTwo.AddNextAccessory();
     EXPECT_EQ(wiz().Remembered_Line, wiz().Label_Akses);
     EXPECT_TRUE(controls().enabled("Pan_Akses"));
     EXPECT_FALSE(controls().enabled("Pan_Akses_Soed"));
@@ -32,7 +34,7 @@ TEST_F(StepTwo, TheSameAccessoryTwiceAddsUpAndSharedFastenersMerge) {
         EXPECT_FALSE(controls().enabled(button)) << button;
 
     addAccessory("AKS1", "3");
-    wiz().AddNextAccessory();
+    wiz().stepTwo.AddNextAccessory();
     addAccessory("AKS2", "1");
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"AKS1", "5"}, {"AKS2", "1"}}));
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_22), (Rows{{"BOLT", "11"}, {"WASHER", "2"}}))
@@ -50,8 +52,8 @@ TEST_F(StepTwo, VirtualCornersCountDoubleConnectors) {
     EXPECT_EQ(wiz().TV_Norm_Soed2, StringList{kitEntry("KVD20", 1)}) << "the corner's kit is shown";
     EXPECT_EQ(wiz().Image_21, "Pictur0\\virt_01.jpg");
     EXPECT_EQ(wiz().Akses_Unit, w("Шт"));
-    wiz().FilterCount("2");
-    wiz().ConfirmAccessory();
+    wiz().stepTwo.FilterCount("2");
+    wiz().stepTwo.ConfirmAccessory();
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"virt_01", "2"}, {"KVD20", "6"}}));
     const GroupRow corner = wiz().TV_Virt_Speka_21.row(0);
     EXPECT_EQ(corner.code1, "99");
@@ -64,7 +66,7 @@ TEST_F(StepTwo, VirtualCornersCountDoubleConnectors) {
     EXPECT_EQ(kvd.absIndex, "9999");
     EXPECT_EQ(kvd.unit, w("Шт"));
 
-    wiz().AddNextAccessory();
+    wiz().stepTwo.AddNextAccessory();
     addAccessory("virt_02", "1");
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"virt_01", "2"}, {"KVD20", "8"}, {"virt_02", "1"}}));
     EXPECT_EQ(
@@ -79,58 +81,58 @@ TEST_F(StepTwo, AMetreProductIsRoundedToWholePiecesAndItsKitTakesTheRealQuantity
     stepOneDone();
     pickAccessory("STRIP");
     for (const char* name : kMetreControls) EXPECT_TRUE(controls().visible(name)) << name;
-    wiz().EnterMetres("5");
+    wiz().stepTwo.EnterMetres("5");
     EXPECT_EQ(controls().text("NumerEd_21"), "2");
     EXPECT_EQ(controls().text("NumerEd_21_M"), "6");
-    wiz().ConfirmAccessory();
+    wiz().stepTwo.ConfirmAccessory();
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"STRIP", "6"}, {"CLIP", "4"}}))
         << "metre parts get the real quantity, piece parts count × per-unit";
     EXPECT_EQ(wiz().TV_Virt_Speka_21.units[0], w("М"));
 
-    wiz().AddNextAccessory();
+    wiz().stepTwo.AddNextAccessory();
     pickAccessory("STRIP");
-    wiz().FilterCount("1a2");
+    wiz().stepTwo.FilterCount("1a2");
     EXPECT_EQ(controls().text("NumerEd_21"), "12") << "only digits stay";
     EXPECT_EQ(controls().text("NumerEd_21_M"), "36");
-    wiz().EnterMetres("4,5");
+    wiz().stepTwo.EnterMetres("4,5");
     EXPECT_EQ(controls().text("NumerEd_21_M"), "6");
-    wiz().ConfirmAccessory();
+    wiz().stepTwo.ConfirmAccessory();
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"STRIP", "12"}, {"CLIP", "8"}})) << "a real sum";
 
     for (const char* typed : {"", "0", "0,0"}) {
         SCOPED_TRACE(std::string("metres '") + typed + "'");
         controls().setText("NumerEd_21_M", "6");
-        wiz().EnterMetres(typed);
+        wiz().stepTwo.EnterMetres(typed);
         EXPECT_EQ(controls().text("NumerEd_21_M"), "");
         EXPECT_EQ(prompter.take(), Shown{"message: Задайте  отличное от нуля количество!"});
     }
-    EXPECT_THROW(wiz().EnterMetres(","), ConversionError);
+    EXPECT_THROW(wiz().stepTwo.EnterMetres(","), ConversionError);
 }
 
 TEST_F(StepTwo, APieceAccessoryCountsItsMetrePartsByItsOwnCount) {
     stepOneDone();
     pickAccessory("STRIP");
-    wiz().EnterMetres("5");  // leaves "6" in the hidden metre field
+    wiz().stepTwo.EnterMetres("5");  // leaves "6" in the hidden metre field
     pickAccessory("AKS3");
     for (const char* name : kMetreControls) EXPECT_FALSE(controls().visible(name)) << name;
-    wiz().FilterCount("2");
-    wiz().ConfirmAccessory();
+    wiz().stepTwo.FilterCount("2");
+    wiz().stepTwo.ConfirmAccessory();
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"AKS3", "2"}, {"STRIP", "4"}}));
 }
 
 TEST_F(StepTwo, AVirtualCornerAfterAMetreProductTestsTheCount) {
     stepOneDone("Проволочный", "WP100");
     pickAccessory("STRIP");
-    wiz().EnterMetres("5");
+    wiz().stepTwo.EnterMetres("5");
     pickAccessory("virt_03");
     for (const char* name : kMetreControls) EXPECT_FALSE(controls().visible(name)) << name;
-    wiz().FilterCount("0");
-    wiz().ConfirmAccessory();
+    wiz().stepTwo.FilterCount("0");
+    wiz().stepTwo.ConfirmAccessory();
     EXPECT_EQ(prompter.take(), Shown{"message: Задайте отличное от нуля количество"});
     EXPECT_TRUE(wiz().TV_Virt_Speka_21.empty());
     EXPECT_TRUE(controls().enabled("Pan_Akses"));
-    wiz().FilterCount("1");
-    wiz().ConfirmAccessory();
+    wiz().stepTwo.FilterCount("1");
+    wiz().stepTwo.ConfirmAccessory();
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"virt_03", "1"}, {"KVD20", "2"}}));
 }
 
@@ -141,13 +143,13 @@ TEST_F(StepTwo, AMetreAccessoryWithoutAPieceLengthIsRefused) {
         "message: В каталоге не задана длина одной штуки продукта STRIP0 (пусто, ноль или не число): "
         "количество "
         "посчитать нельзя.";
-    wiz().EnterMetres("5");
+    wiz().stepTwo.EnterMetres("5");
     EXPECT_EQ(prompter.take(), Shown{refusal});
     EXPECT_EQ(controls().text("NumerEd_21_M"), "");
-    wiz().FilterCount("2");
+    wiz().stepTwo.FilterCount("2");
     EXPECT_EQ(prompter.take(), Shown{refusal});
     EXPECT_EQ(controls().text("NumerEd_21_M"), "");
-    wiz().ConfirmAccessory();
+    wiz().stepTwo.ConfirmAccessory();
     EXPECT_EQ(prompter.take(), Shown{refusal});
     EXPECT_TRUE(wiz().TV_Virt_Speka_21.empty());
     EXPECT_TRUE(controls().enabled("Pan_Akses"));
@@ -156,16 +158,54 @@ TEST_F(StepTwo, AMetreAccessoryWithoutAPieceLengthIsRefused) {
 
 TEST_F(StepTwo, ConfirmingNeedsAnAccessoryAndACount) {
     stepOneDone();
-    wiz().ConfirmAccessory();
+    wiz().stepTwo.ConfirmAccessory();
     EXPECT_EQ(prompter.take(), Shown{"message: Выберите Аксессуар"});
     pickAccessory("AKS1");
+    wiz().stepTwo.ConfirmAccessory();
+    EXPECT_EQ(prompter.take(), Shown{"message: Задайте отличное от нуля количество"}) << "no count typed yet";
     for (const char* count : {"", "0", "00"}) {
         SCOPED_TRACE(std::string("count '") + count + "'");
-        wiz().FilterCount(count);
-        wiz().ConfirmAccessory();
+        wiz().stepTwo.FilterCount(count);
+        wiz().stepTwo.ConfirmAccessory();
         EXPECT_EQ(prompter.take(), Shown{"message: Задайте отличное от нуля количество"});
     }
     EXPECT_TRUE(wiz().TV_Virt_Speka_21.empty());
+}
+
+TEST_F(StepTwo, TheArrowsMoveTheCountWithinItsRange) {
+    const std::string maximum = text::formatWhole(kAccessoryCountMaximum);
+    struct Case {
+        const char* name;
+        std::string typed;
+        int steps;
+        std::string count;
+    };
+    const Case cases[] = {
+        {"up", "4", 3, "7"},
+        {"down", "4", -1, "3"},
+        {"down from nothing typed", "", -1, "0"},
+        {"up to the largest count", "19999", 5, maximum},
+        {"a larger typed count comes down to the largest", "25000", -1, maximum},
+    };
+    stepOneDone();
+    pickAccessory("AKS1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wiz().stepTwo.FilterCount(c.typed);
+        wiz().stepTwo.StepAccessoryCount(c.steps);
+        EXPECT_EQ(controls().text("NumerEd_21"), c.count);
+    }
+}
+
+TEST_F(StepTwo, TheArrowsCountAMetreAccessoryOnlyWhenTheCountChanges) {
+    stepOneDone();
+    pickAccessory("STRIP");
+    wiz().stepTwo.StepAccessoryCount(-1);
+    EXPECT_EQ(controls().text("NumerEd_21"), "0");
+    EXPECT_EQ(controls().text("NumerEd_21_M"), "") << "at the end of the range the arrows change nothing";
+    wiz().stepTwo.StepAccessoryCount(2);
+    EXPECT_EQ(controls().text("NumerEd_21"), "2");
+    EXPECT_EQ(controls().text("NumerEd_21_M"), "6") << "two pieces of 3 m";
 }
 
 TEST_F(StepTwo, ACornerWithoutFasteningIsAddedAlone) {
@@ -182,7 +222,7 @@ TEST_F(StepTwo, ACornerWithoutFasteningIsAddedAlone) {
 TEST_F(StepTwo, ACornersConnectorKitIsMultipliedAndUndoneWithTheCorner) {
     stepOneDone();
     addAccessory("AKS1", "1");
-    wiz().AddNextAccessory();
+    wiz().stepTwo.AddNextAccessory();
     addAccessory("UG90", "2");
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"AKS1", "1"}, {"UG90", "2"}}));
     EXPECT_EQ(codesOf(wiz().TV_Pict22), (std::vector<std::string>{"SU1", "SP2"})) << "connectors only";
@@ -193,17 +233,17 @@ TEST_F(StepTwo, ACornersConnectorKitIsMultipliedAndUndoneWithTheCorner) {
     EXPECT_TRUE(controls().enabled("But_OK_22"));
     EXPECT_FALSE(controls().enabled("RzToolButton67"));
 
-    wiz().ConfirmAccessoryConnector();
+    wiz().stepTwo.ConfirmAccessoryConnector();
     EXPECT_EQ(prompter.take(), Shown{"message: Выберите соединитель"});
 
-    wiz().PickAccessoryConnector(rowWithCode(wiz().TV_Pict22, "SU1"));
+    wiz().stepTwo.PickAccessoryConnector(rowWithCode(wiz().TV_Pict22, "SU1"));
     EXPECT_EQ(wiz().AkSoed_Code, "SU1");
     EXPECT_EQ(wiz().Akses_Count, 2);
     EXPECT_EQ(wiz().Image_21, "Pictur0\\SU1.jpg");
     EXPECT_EQ(wiz().TV_Norm_Soed2, (StringList{kitEntry("PLATE", 2), kitEntry("BOLT", 3)}));
     EXPECT_FALSE(controls().visible("NumerEd_21_M")) << "catalog units never show the real quantity here";
 
-    wiz().ConfirmAccessoryConnector();
+    wiz().stepTwo.ConfirmAccessoryConnector();
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"AKS1", "1"}, {"UG90", "2"}, {"PLATE", "4"}}));
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_22), (Rows{{"BOLT", "8"}}));
     EXPECT_TRUE(wiz().TV_Pict22.empty());
@@ -212,7 +252,7 @@ TEST_F(StepTwo, ACornersConnectorKitIsMultipliedAndUndoneWithTheCorner) {
         EXPECT_TRUE(controls().enabled(button)) << button;
     EXPECT_FALSE(controls().enabled("But_OK_22"));
 
-    wiz().UndoAccessory();
+    wiz().stepTwo.UndoAccessory();
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), (Rows{{"AKS1", "1"}})) << "the corner and its kit rows go";
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_22), (Rows{{"BOLT", "2"}}));
     EXPECT_FALSE(controls().enabled("Otmena_21"));
@@ -238,9 +278,9 @@ TEST_F(StepTwo, ATransitionWithAWktConnectorUsesItsOwnKit) {
         SCOPED_TRACE(c.connector);
         stepOneDone();
         addAccessory("PER1", "3");
-        wiz().PickAccessoryConnector(rowWithCode(wiz().TV_Pict22, c.connector));
+        wiz().stepTwo.PickAccessoryConnector(rowWithCode(wiz().TV_Pict22, c.connector));
         EXPECT_EQ(wiz().TV_Norm_Soed2.empty(), !c.shown.empty());
-        wiz().ConfirmAccessoryConnector();
+        wiz().stepTwo.ConfirmAccessoryConnector();
         EXPECT_EQ(prompter.take(), c.shown) << "kit view and kit expansion";
         EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_21), c.parts);
         EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_22), c.fasteners);
@@ -259,10 +299,10 @@ TEST_F(StepTwo, KitCodesMissingFromTheCatalogAreSkippedAndNamedOnce) {
         << "a code twice in one kit adds up in one row";
     EXPECT_EQ(prompter.take(),
               Shown{"message: В каталоге нет продуктов с кодами: GHOST. Строки с этими кодами пропущены."});
-    wiz().AddNextAccessory();
+    wiz().stepTwo.AddNextAccessory();
     addAccessory("UG90", "1");
-    wiz().PickAccessoryConnector(rowWithCode(wiz().TV_Pict22, "SU1"));
-    wiz().ConfirmAccessoryConnector();
+    wiz().stepTwo.PickAccessoryConnector(rowWithCode(wiz().TV_Pict22, "SU1"));
+    wiz().stepTwo.ConfirmAccessoryConnector();
     EXPECT_EQ(rowsOf(wiz().TV_Virt_Speka_22), (Rows{{"BOLT", "7"}}));
     EXPECT_EQ(prompter.take(),
               Shown{"message: В каталоге нет продуктов с кодами: LOST. Строки с этими кодами пропущены."});
@@ -276,7 +316,7 @@ class KitStops : public WizardFixture {
 
     void expectStopsAndChangesNothing(const std::function<void()>& confirm, const std::string& where) {
         prompter.take();
-        const RouteWizard before = wiz();
+        const WizardState before = wiz();
         for (int attempt = 1; attempt <= 2; ++attempt) {
             SCOPED_TRACE(attempt);
             try {
@@ -297,7 +337,7 @@ TEST_F(KitStops, StepOnesConnectorKitWithABadLine) {
     start();
     confirmTray("Прокатный", "LP100", "10");
     pickConnector("SP1");
-    expectStopsAndChangesNothing([&] { wiz().ConfirmConnector(); },
+    expectStopsAndChangesNothing([&] { wiz().stepOne.ConfirmConnector(); },
                                  "Structure/Krep/SP1_K1, строка 2: В строке комплекта нет количества");
 }
 
@@ -305,29 +345,30 @@ TEST_F(KitStops, AnAccessoryKitWithABadLine) {
     catalog.listFile("Structure\\Akses\\AKS1_1", {kitEntry("AKS1", 1), bad});
     stepOneDone();
     addAccessory("AKS2", "1");
-    wiz().AddNextAccessory();
+    wiz().stepTwo.AddNextAccessory();
     pickAccessory("AKS1");
-    wiz().FilterCount("2");
-    expectStopsAndChangesNothing([&] { wiz().ConfirmAccessory(); }, "Structure/Akses/AKS1_1, строка 2: ");
+    wiz().stepTwo.FilterCount("2");
+    expectStopsAndChangesNothing([&] { wiz().stepTwo.ConfirmAccessory(); },
+                                 "Structure/Akses/AKS1_1, строка 2: ");
 }
 
 TEST_F(KitStops, ACornersConnectorKitWithABadLine) {
     catalog.listFile("Structure\\Krep\\SU1_U1", {kitEntry("PLATE", 2), bad});
     stepOneDone();
     addAccessory("UG90", "1");
-    wiz().PickAccessoryConnector(rowWithCode(wiz().TV_Pict22, "SU1"));
-    expectStopsAndChangesNothing([&] { wiz().ConfirmAccessoryConnector(); },
+    wiz().stepTwo.PickAccessoryConnector(rowWithCode(wiz().TV_Pict22, "SU1"));
+    expectStopsAndChangesNothing([&] { wiz().stepTwo.ConfirmAccessoryConnector(); },
                                  "Structure/Krep/SU1_U1, строка 2: ");
 }
 
 TEST_F(KitStops, AMissingAccessoryKit) {
     stepOneDone();
     addAccessory("AKS1", "1");
-    wiz().AddNextAccessory();
+    wiz().stepTwo.AddNextAccessory();
     std::filesystem::remove(folder / "0_TELVA/Structure/Akses/AKS2_1");
     pickAccessory("AKS2");
-    wiz().FilterCount("1");
-    expectStopsAndChangesNothing([&] { wiz().ConfirmAccessory(); }, "Structure/Akses/AKS2_1");
+    wiz().stepTwo.FilterCount("1");
+    expectStopsAndChangesNothing([&] { wiz().stepTwo.ConfirmAccessory(); }, "Structure/Akses/AKS2_1");
 }
 
 TEST_F(KitStops, AKitSumTooLargeForACount) {
@@ -335,8 +376,8 @@ TEST_F(KitStops, AKitSumTooLargeForACount) {
     catalog.listFile("Structure\\Akses\\AKS1_1", std::vector<std::string>(10, kitEntry("BOLT", 999)));
     stepOneDone();
     pickAccessory("AKS1");
-    wiz().FilterCount("1000000000000000");
-    expectStopsAndChangesNothing([&] { wiz().ConfirmAccessory(); },
+    wiz().stepTwo.FilterCount("1000000000000000");
+    expectStopsAndChangesNothing([&] { wiz().stepTwo.ConfirmAccessory(); },
                                  "Structure/Akses/AKS1_1, строка 10: Слишком большое количество");
 }
 
@@ -371,8 +412,8 @@ TEST_F(StepTwo, StepTwoCannotBeLeftWhileACornersConnectorIsPending) {
     EXPECT_TRUE(controls().enabled("But_OK_22"));
     EXPECT_FALSE(controls().enabled("But_Gotovo_2"));
     EXPECT_FALSE(controls().enabled("But_Nazad_2"));
-    wiz().PickAccessoryConnector(rowWithCode(wiz().TV_Pict22, "SU1"));
-    wiz().ConfirmAccessoryConnector();
+    wiz().stepTwo.PickAccessoryConnector(rowWithCode(wiz().TV_Pict22, "SU1"));
+    wiz().stepTwo.ConfirmAccessoryConnector();
     EXPECT_TRUE(controls().enabled("But_Gotovo_2"));
     EXPECT_TRUE(controls().enabled("But_Nazad_2"));
 }
@@ -382,49 +423,136 @@ TEST_F(StepTwo, PickingNeedsASelectionAndAUsableGroup) {
     pickAccessory("virt_02");
     ASSERT_FALSE(wiz().TV_Norm_Soed2.empty());
     const std::string picked = wiz().Label_Akses;
-    wiz().PickAccessory(std::nullopt);
+    wiz().stepTwo.PickAccessory(std::nullopt);
     EXPECT_TRUE(wiz().TV_Norm_Soed2.empty()) << "the kit view is emptied even so";
     controls().disable("Pan_Akses");
-    wiz().PickAccessory(0);
+    wiz().stepTwo.PickAccessory(0);
     EXPECT_EQ(wiz().Label_Akses, picked);
-    wiz().PickAccessoryConnector(std::nullopt);
+    wiz().stepTwo.PickAccessoryConnector(std::nullopt);
     EXPECT_EQ(wiz().Label_Akses_Soed, w("Соединитель"));
 }
 
-TEST_F(StepTwo, MovingBetweenSteps) {
+TEST_F(StepTwo, TheStepsTakeTurnsOnOneSheet) {
     stepOneDone();
-    controls().show("TV_Pict22");
-    wiz().BackToStep1();
+    // A corner leaves its connector list shown once its connector is confirmed.
+    addAccessory("UG90", "1");
+    wiz().stepTwo.PickAccessoryConnector(rowWithCode(wiz().TV_Pict22, "SU1"));
+    wiz().stepTwo.ConfirmAccessoryConnector();
+    ASSERT_TRUE(controls().visible("TV_Pict22"));
+
+    wiz().stepTwo.BackToStep1();
     EXPECT_TRUE(controls().visible("Tab1"));
     EXPECT_FALSE(controls().visible("Tab2"));
     EXPECT_EQ(controls().selection("PageContr_Helper"), 0);
-    EXPECT_TRUE(controls().visible("TV_Pict21"));
+    EXPECT_TRUE(controls().visible("TV_Pict21")) << "step 2 is found again at its accessories";
     EXPECT_FALSE(controls().visible("TV_Pict22"));
 
-    wiz().GoToStep2();
-    controls().disable("But_Gotovo_3");
-    controls().show("ComBox_Vid_Podves");
-    controls().setItems("ComBox_Vid_Podves", {"x"});
-    controls().enable("OK_31");
-    controls().enable("Pan_Anker");
-    wiz().TV_Pict33.push_back("x");
-    wiz().GoToStep3();
+    wiz().stepOne.GoToStep2();
+    wiz().stepTwo.GoToStep3();
     EXPECT_FALSE(controls().visible("Tab2"));
     EXPECT_TRUE(controls().visible("Tab3"));
     EXPECT_EQ(controls().selection("PageContr_Helper"), 2);
     EXPECT_TRUE(controls().enabled("But_Gotovo_3"));
-    EXPECT_EQ(controls().takeFocus(), "MaskEd_31");
-    EXPECT_TRUE(controls().visible("ComBox_Vid_Podves")) << "step 3 is kept while no finish happened";
+    EXPECT_EQ(controls().takeFocus(), "MaskEd_31") << "the spacing comes first";
+}
 
-    wiz().Wizard_Done = "1";
-    wiz().GoToStep3();
-    EXPECT_FALSE(controls().visible("ComBox_Vid_Podves"));
-    EXPECT_TRUE(controls().items("ComBox_Vid_Podves").empty());
-    EXPECT_FALSE(controls().enabled("OK_31"));
-    EXPECT_FALSE(controls().enabled("Pan_Anker"));
-    EXPECT_TRUE(controls().enabled("Pan_Podves"));
+// Step 3 keeps its hanger choice while the user moves between the steps, and starts afresh for the route
+// after a finish.
+class StepThreeAfterAFinish : public WizardFixture {
+  protected:
+    void SetUp() override {
+        WizardFixture::SetUp();
+        product({.code = "BW",
+                 .name = "Основа настенная",
+                 .unit = "Шт",
+                 .kind = "Подвес",
+                 .type = "Настенный",
+                 .build = "Сборный",
+                 .role = "Основа",
+                 .variant = "Подвес настенный (сборный)",
+                 .level = 1});
+        product({.code = "KN3",
+                 .name = "Консоль 300",
+                 .unit = "Шт",
+                 .kind = "Подвес",
+                 .type = "Настенный",
+                 .build = "Сборный",
+                 .level = 1});
+        catalog.rawFile("Pictur0\\Наст_сб_прокат.jpg", "picture");
+        catalog.listFile("Structure\\Svm\\LP100", {"SP1_", "AKS1_", "BW_", "KN3_"});
+        catalog.listFile("Structure\\Kmpl\\BVR-120_1", {kitEntry("PLATE", 2)});
+        catalog.listFile("Structure\\Svm\\BVR-120", {});  // the console hanger takes no fixing
+    }
+
+    void choose(const std::string& combo, const std::string& item, const std::function<void()>& operations) {
+        select(combo, item);
+        operations();
+    }
+    // A wall console chosen down to its kit view.
+    void chooseWallConsole() {
+        StepThree& step = wiz().stepThree;
+        choose("ComBox_Vid_Krep", "Настенный", [&] { step.ComBox_Vid_KrepChange(); });
+        choose("ComBox_31", "Сборный", [&] { step.ComBox_31Change(); });
+        choose("ComBox_Vid_Podves", "Подвес настенный (сборный)", [&] {
+            step.ComBox_Vid_PodvesClick();
+            step.ComBox_Vid_PodvesChange();
+        });
+        choose("ComBox_Kons_Sp", "Консоль 300", [&] {
+            step.ComBox_Kons_SpClick();
+            step.ComBox_Kons_SpChange();
+        });
+    }
+    void routeToStepThree() {
+        confirmTray("Прокатный", "LP100", "10");
+        pickConnector("SP1");
+        wiz().stepOne.ConfirmConnector();
+        wiz().stepOne.GoToStep2();
+        wiz().stepTwo.GoToStep3();
+    }
+    void backAndOnAgain() {
+        wiz().stepThree.But_Nazad_3Click();
+        wiz().stepTwo.GoToStep3();
+    }
+};
+
+TEST_F(StepThreeAfterAFinish, TheChoiceStaysUntilTheRouteIsFinished) {
+    start();
+    routeToStepThree();
+    chooseWallConsole();
+    wiz().stepThree.OK_31Click();
+    ASSERT_EQ(prompter.take(), Shown{"message: Для выбранного подвеса крепёж не нужен."});
+    const StringList kitView = wiz().TV_Pict33;
+    ASSERT_FALSE(kitView.empty());
+
+    backAndOnAgain();
+    EXPECT_TRUE(controls().visible("ComBox_Vid_Podves")) << "no finish yet: the choice waits as it was";
+    EXPECT_FALSE(controls().enabled("Pan_Podves"));
+    EXPECT_TRUE(controls().enabled("Pan_Anker"));
+    EXPECT_EQ(wiz().TV_Pict33, kitView);
+
+    project::ProjectLists project;
+    wiz().finish.BeginFinish(project);
+    ASSERT_TRUE(wiz().finish.But_Yes1Click());
+    ASSERT_TRUE(wiz().finish.EndFinish(project));
+
+    routeToStepThree();
+    for (const char* box :
+         {"ComBox_Vid_Podves", "ComBox_Kons_Sp", "ComBox_Shp_L", "ComBox_Profil", "ComBox_Prof_L"}) {
+        EXPECT_FALSE(controls().visible(box)) << box;
+        EXPECT_TRUE(controls().items(box).empty()) << box;
+    }
     EXPECT_TRUE(wiz().TV_Pict33.empty());
-    EXPECT_EQ(wiz().Wizard_Done, "0");
+    EXPECT_TRUE(wiz().TV_Norm_Soed3.empty());
+    EXPECT_TRUE(controls().enabled("Pan_Podves")) << "the next route chooses its hanger again";
+    EXPECT_FALSE(controls().enabled("Pan_Anker"));
+    for (const char* button : {"OK_31", "Otmena_31", "But_Verch_31"})
+        EXPECT_FALSE(controls().enabled(button));
+
+    // Only the first entry after the finish starts afresh: the new route's choice then stays.
+    chooseWallConsole();
+    backAndOnAgain();
+    EXPECT_TRUE(controls().visible("ComBox_Vid_Podves"));
+    EXPECT_TRUE(controls().enabled("OK_31"));
 }
 
 }  // namespace

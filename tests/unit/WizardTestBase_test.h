@@ -41,11 +41,11 @@ inline Rows rowsOf(const Group& group) {
 
 // Every list, group column, label, variable and control of `after` as in `before`: an operation that stopped
 // left nothing half-done.
-inline void expectSameState(const RouteWizard& before, const RouteWizard& after) {
-    for (const std::string& name : before.listNames())
-        EXPECT_EQ(*before.listByName(name), *after.listByName(name)) << name;
-    for (const std::string& name : before.valueNames())
-        EXPECT_EQ(before.valueByName(name), after.valueByName(name)) << name;
+inline void expectSameState(const WizardState& before, const WizardState& after) {
+    for (const std::string& name : listNames())
+        EXPECT_EQ(*listByName(before, name), *listByName(after, name)) << name;
+    for (const std::string& name : valueNames())
+        EXPECT_EQ(valueByName(before, name), valueByName(after, name)) << name;
     for (const std::string& name : before.controls.names())
         EXPECT_TRUE(before.controls.at(name) == after.controls.at(name)) << "control " << name;
 }

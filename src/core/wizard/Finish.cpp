@@ -1,11 +1,11 @@
-// The finish: the dialog's answers, the seven groups merged into the project, and the reset to step 1.
+#include "core/wizard/Finish.h"
+
 #include <unordered_map>
 
 #include "core/project/ProjectLists.h"
 #include "core/store/CatalogStore.h"
 #include "core/text/Cp1251.h"
 #include "core/text/Quantity.h"
-#include "core/wizard/RouteWizard.h"
 
 namespace brenvoll::wizard {
 
@@ -82,109 +82,99 @@ void appendToProject(Group& rows, project::ProjectLists& project) {
 
 }  // namespace
 
-void RouteWizard::declareFinishControls() {
-    // TForm_Fnish: the first panel asks whether to transfer, the second whether to delete the project's
-    // lines.
-    controls.declare("Panel1");
-    controls.declare("Panel2", {.visible = false});
-    controls.declare("RBut_1", {.checked = false});
-    controls.declare("RBut_2", {.checked = true});  // "Да" at program start; the choice stays between uses
+Finish::Finish(WizardState& state, WizardCatalog& catalog)
+    : state_(state), controls_(state.controls), catalog_(catalog) {}
+
+void Finish::BeginFinish(const project::ProjectLists& project) {
+    state_.Prj_Row_Count = static_cast<std::int64_t>(project.size());
+    controls_.show("Panel1");
+    controls_.hide("Panel2");
 }
 
-void RouteWizard::BeginFinish(const project::ProjectLists& project) {
-    Prj_Row_Count = static_cast<std::int64_t>(project.size());
-    controls.show("Panel1");
-    controls.hide("Panel2");
-}
-
-bool RouteWizard::But_Yes1Click() {
-    Answer_Transfer = "Yes";
-    if (Prj_Row_Count < 1) return true;
-    controls.hide("Panel1");
-    controls.show("Panel2");
+bool Finish::But_Yes1Click() {
+    state_.Answer_Transfer = true;
+    if (state_.Prj_Row_Count < 1) return true;
+    controls_.hide("Panel1");
+    controls_.show("Panel2");
     return false;
 }
 
-bool RouteWizard::But_No1Click() {
-    Answer_Transfer = "No";
+bool Finish::But_No1Click() {
+    state_.Answer_Transfer = false;
     return true;
 }
 
-bool RouteWizard::But_Yes2Click() {
-    Answer_Delete = controls.checked("RBut_1") ? "No" : "Yes";
+bool Finish::But_Yes2Click() {
+    state_.Answer_Delete = !controls_.checked("RBut_1");
     return true;
 }
 
 // Closing the dialog by its frame answers neither question: nothing is transferred.
-void RouteWizard::FinishClosedByFrame() {
-    Answer_Transfer = "No";
+void Finish::FinishClosedByFrame() {
+    state_.Answer_Transfer = false;
 }
 
-bool RouteWizard::EndFinish(project::ProjectLists& project) {
-    if (Answer_Transfer != "Yes") return false;
-    const bool emptyProject = Prj_Row_Count < 1;
-    const bool deleteLines = !emptyProject && Answer_Delete == "Yes";
+bool Finish::EndFinish(project::ProjectLists& project) {
+    if (!state_.Answer_Transfer.value_or(false)) return false;
+    const bool emptyProject = state_.Prj_Row_Count < 1;
+    const bool deleteLines = !emptyProject && state_.Answer_Delete.value_or(false);
     // Every quantity is read before anything changes. A project that keeps its lines gets the wizard's rows
     // through the staging lists, merged among themselves only.
-    Group merged{TV_Out1.name};
-    mergeGroups({&TV_Virt_Speka, &TV_Virt_Speka1, &TV_Virt_Speka_21, &TV_Virt_Speka_31, &TV_Metiz_11,
-                 &TV_Virt_Speka_22, &TV_Virt_Speka_32},
-                merged);
+    Group merged{state_.TV_Out1.name};
+    mergeGroups(
+        {&state_.TV_Virt_Speka, &state_.TV_Virt_Speka1, &state_.TV_Virt_Speka_21, &state_.TV_Virt_Speka_31,
+         &state_.TV_Metiz_11, &state_.TV_Virt_Speka_22, &state_.TV_Virt_Speka_32},
+        merged);
     const bool keepLines = !emptyProject && !deleteLines;
-    if (keepLines) TV_Out1 = std::move(merged);
-    Group& rows = keepLines ? TV_Out1 : merged;
+    if (keepLines) state_.TV_Out1 = std::move(merged);
+    Group& rows = keepLines ? state_.TV_Out1 : merged;
     // The emptying and the new rows are undone together.
     const project::ProjectStep step(project);
     if (deleteLines) project.clear();
     appendToProject(rows, project);
     resetAfterTransfer(deleteLines);
-    Wizard_Done = "1";
-    controls.setText("Label_Lot", w("Выберите лоток"));
+    state_.Wizard_Done = true;
+    controls_.setText("Label_Lot", nothingChosen().trayPrompt);
     return true;
 }
 
-void RouteWizard::resetAfterTransfer(bool projectEmptied) {
-    for (Group* group : {&TV_Virt_Speka, &TV_Virt_Speka1, &TV_Metiz_11, &TV_Virt_Speka_21, &TV_Virt_Speka_22,
-                         &TV_Virt_Speka_31, &TV_Virt_Speka_32, &TV_Out, &TV_Out1})
-        GroupClear(*group);
-    for (StringList* list :
-         {&TV_Pict11,     &TV_Pict12,     &TV_Pict13,      &TV_Pict14,    &TV_Pict15,    &TV_Pict16,
-          &TV_Pict21,     &TV_Pict22,     &TV_Pict31,      &TV_Pict31_AI, &TV_Pict32,    &TV_Pict32_AI,
-          &TV_Norm_Soed,  &TV_Norm_Soed2, &TV_Norm_Soed3,  &TV_Podves,    &TV_Podves_AI, &TV_Stena_U,
-          &TV_Stena_U_AI, &TV_Stena_Sb,   &TV_Stena_Sb_AI, &TV_Ptl_U,     &TV_Ptl_U_AI,  &TV_Ptl_Sb,
-          &TV_Ptl_Sb_AI,  &TV_Pol_U,      &TV_Pol_U_AI,    &TV_Pol_Sb,    &TV_Pol_Sb_AI})
-        list->clear();
-    controls.select("TV_Pict31", -1);
-    controls.select("TV_Pict32", -1);
+void Finish::resetAfterTransfer(bool projectEmptied) {
+    for (const GroupEntry& entry : kWizardGroups)
+        if (entry.afterTransfer == AfterTransfer::Emptied) GroupClear(state_.*entry.group);
+    for (const ListEntry& entry : kWizardLists)
+        if (entry.afterTransfer == AfterTransfer::Emptied) (state_.*entry.list).clear();
+    controls_.select("TV_Pict31", -1);
+    controls_.select("TV_Pict32", -1);
 
-    Label_Product = w("Лоток");
-    Label_Soed = w("Соединитель");
-    Label_Akses_Soed = w("Соединитель");
-    Label_Akses = w("Аксессуар");
-    Label_Pdv = w("Подвес");
-    Label_Anker = w("Анкер");
+    const NothingChosen& none = nothingChosen();
+    state_.Label_Product = none.tray;
+    state_.Label_Soed = none.connector;
+    state_.Label_Akses_Soed = none.connector;
+    state_.Label_Akses = none.accessory;
+    state_.Label_Pdv = none.hanger;
+    state_.Label_Anker = none.anchor;
 
-    controls.setItems("ComBox_Vid_Podves", {});
-    controls.setItems("ComBox_31", {});
-    if (projectEmptied) controls.select("ComBox_11", -1);
+    controls_.setItems("ComBox_Vid_Podves", {});
+    controls_.setItems("ComBox_31", {});
+    if (projectEmptied) controls_.select("ComBox_11", -1);
 
     // The rows are in the project already: a catalog without its blank picture shows nothing instead.
-    loadBlankPictures();
+    catalog_.showBlankPictures(state_);
 
-    controls.enable("Pan_Lot");
-    controls.disable("Pan_Soed");
-    controls.disable("But_Next");
-    controls.setText("MaskEd_Dlina", "");
-    controls.show("TV_Pict11");
-    controls.enable("Pan_Akses");
-    controls.disable("Pan_Akses_Soed");
-    controls.disable("But_Gotovo_2");
-    controls.setText("NumerEd_21", "0");
-    controls.show("TV_Pict21");
-    controls.hide("Tab3");
-    controls.hide("Tab2");
-    controls.show("Tab1");
-    controls.select("PageContr_Helper", 0);
+    controls_.enable("Pan_Lot");
+    controls_.disable("Pan_Soed");
+    controls_.disable("But_Next");
+    controls_.setText("MaskEd_Dlina", "");
+    controls_.show("TV_Pict11");
+    controls_.enable("Pan_Akses");
+    controls_.disable("Pan_Akses_Soed");
+    controls_.disable("But_Gotovo_2");
+    controls_.setText("NumerEd_21", "0");
+    controls_.show("TV_Pict21");
+    controls_.hide("Tab3");
+    controls_.hide("Tab2");
+    controls_.show("Tab1");
+    controls_.select("PageContr_Helper", 0);
 }
 
 }  // namespace brenvoll::wizard

@@ -1,5 +1,7 @@
 // Step 3 before the hanger is confirmed: the spacing with the hanger count, and the chain of choices from the
 // mounting place down to the kit view.
+#include "core/wizard/StepThree.h"
+
 #include "core/store/CatalogStore.h"
 #include "core/text/Cp1251.h"
 #include "core/text/Errors.h"
@@ -7,7 +9,6 @@
 #include "core/wizard/HangerVariants.h"
 #include "core/wizard/KitFiles.h"
 #include "core/wizard/Lines.h"
-#include "core/wizard/RouteWizard.h"
 #include "core/wizard/StepThreeBoxes.h"
 
 namespace brenvoll::wizard {
@@ -35,7 +36,7 @@ struct PlaceLists {
     const StringList& unitaryAI;
 };
 
-std::optional<PlaceLists> placeLists(const RouteWizard& s, std::string_view place) {
+std::optional<PlaceLists> placeLists(const WizardState& s, std::string_view place) {
     if (place == w("Настенный"))
         return PlaceLists{s.TV_Stena_Sb, s.TV_Stena_Sb_AI, s.TV_Stena_U, s.TV_Stena_U_AI};
     if (place == w("Потолочный")) return PlaceLists{s.TV_Ptl_Sb, s.TV_Ptl_Sb_AI, s.TV_Ptl_U, s.TV_Ptl_U_AI};
@@ -53,288 +54,287 @@ bool startsWith(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-void RouteWizard::MaskEd_31Change(std::string_view typed) {
+void StepThree::MaskEd_31Change(std::string_view typed) {
     // The hangers are counted while the hanger choice is open; after a confirmation the rows stand as
     // computed.
-    if (!controls.enabled("Pan_Podves")) return;
-    controls.setText("MaskEd_31", std::string(typed));
+    if (!controls_.enabled("Pan_Podves")) return;
+    controls_.setText("MaskEd_31", std::string(typed));
     const text::Decimal spacing = text::Decimal::parse(typed);
     if (spacing > text::Decimal::parse("1,5"))
-        prompter_->message(w("Не рекомендуется делать расстоянии между подвесами более 1,5 метра!"));
-    if (spacing > Tray_Total) {
-        prompter_->message(w("Расстояние между подвесами не может быть больше длины трассы !"));
+        prompter_.message(w("Не рекомендуется делать расстоянии между подвесами более 1,5 метра!"));
+    if (spacing > state_.Tray_Total) {
+        prompter_.message(w("Расстояние между подвесами не может быть больше длины трассы !"));
         return;
     }
     if (spacing <= text::Decimal()) {
-        prompter_->message(w("Задайте  отличное от нуля расстояние между подвесами!"));
+        prompter_.message(w("Задайте  отличное от нуля расстояние между подвесами!"));
         return;
     }
-    Hanger_Count = text::supportsAlong(Tray_Total, spacing);
-    controls.setText("Ed_Kol_Podves", text::formatWhole(Hanger_Count));
+    state_.Hanger_Count = text::supportsAlong(state_.Tray_Total, spacing);
+    controls_.setText("Ed_Kol_Podves", text::formatWhole(state_.Hanger_Count));
 }
 
-void RouteWizard::ComBox_Vid_KrepChange() {
-    controls.disable("But_Nazad_3");
-    controls.disable("But_Gotovo_3");
+void StepThree::ComBox_Vid_KrepChange() {
+    controls_.disable("But_Nazad_3");
+    controls_.disable("But_Gotovo_3");
     for (const ChoiceBox* box : {&kVariantBox, &kConsoleBox, &kProfileBox, &kProfileLengthBox})
-        closeBox(controls, *box);
-    hideBox(controls, kLengthBox);
-    TV_Norm_Soed3.clear();
-    TV_Pict33.clear();
-    controls.disable("OK_31");
+        closeBox(controls_, *box);
+    hideBox(controls_, kLengthBox);
+    state_.TV_Norm_Soed3.clear();
+    state_.TV_Pict33.clear();
+    controls_.disable("OK_31");
     // The unitary hangers of the place picked before cannot be chosen for this one.
-    TV_Pict31.clear();
-    TV_Pict31_AI.clear();
-    controls.select("TV_Pict31", -1);
+    state_.TV_Pict31.clear();
+    state_.TV_Pict31_AI.clear();
+    controls_.select("TV_Pict31", -1);
 
     std::vector<std::string> constructions;
-    if (const auto lists = placeLists(*this, controls.chosenItem("ComBox_Vid_Krep"))) {
+    if (const auto lists = placeLists(state_, controls_.chosenItem("ComBox_Vid_Krep"))) {
         if (!lists->assembled.empty()) constructions.push_back(assembled());
         if (!lists->unitary.empty()) constructions.push_back(unitary());
     }
-    controls.setItems("ComBox_31", std::move(constructions));
+    controls_.setItems("ComBox_31", std::move(constructions));
     // A discarded hanger choice hid the construction box; a new place opens it again.
-    controls.show("ComBox_31");
-    controls.focus("ComBox_31");
+    controls_.show("ComBox_31");
+    controls_.focus("ComBox_31");
 }
 
-void RouteWizard::ComBox_31Change() {
-    const std::string construction = controls.chosenItem("ComBox_31");
+void StepThree::ComBox_31Change() {
+    const std::string construction = controls_.chosenItem("ComBox_31");
     if (construction.empty()) return;
-    controls.disable("But_Gotovo_3");
-    showOnly(controls, "TV_Pict31");
-    TV_Pict31.clear();
-    TV_Pict31_AI.clear();
-    controls.select("TV_Pict31", -1);
-    TV_Norm_Soed3.clear();
-    TV_Pict33.clear();
+    controls_.disable("But_Gotovo_3");
+    showOnly(controls_, "TV_Pict31");
+    state_.TV_Pict31.clear();
+    state_.TV_Pict31_AI.clear();
+    controls_.select("TV_Pict31", -1);
+    state_.TV_Norm_Soed3.clear();
+    state_.TV_Pict33.clear();
     for (const ChoiceBox* box : {&kVariantBox, &kConsoleBox, &kProfileBox, &kProfileLengthBox})
-        closeBox(controls, *box);
-    hideBox(controls, kLengthBox);
-    controls.disable("OK_31");
+        closeBox(controls_, *box);
+    hideBox(controls_, kLengthBox);
+    controls_.disable("OK_31");
 
-    const std::string place = controls.chosenItem("ComBox_Vid_Krep");
-    const auto lists = placeLists(*this, place);
+    const std::string place = controls_.chosenItem("ComBox_Vid_Krep");
+    const auto lists = placeLists(state_, place);
     if (!lists) return;
     if (construction == unitary()) {
-        TV_Pict31 = lists->unitary;
-        TV_Pict31_AI = lists->unitaryAI;
+        state_.TV_Pict31 = lists->unitary;
+        state_.TV_Pict31_AI = lists->unitaryAI;
         return;
     }
     if (construction != assembled()) return;
 
-    const auto type = trayTypeIndex(Tray_Type);
+    const auto type = trayTypeIndex(state_.Tray_Type);
     std::vector<std::string> variants;
     for (const std::string& absIndex : lists->assembledAI) {
-        const HangerVariant* variant = findHangerVariant(logicField(absIndexOf(absIndex), 101, 50));
+        const HangerVariant* variant = findHangerVariant(catalog_.logicField(absIndexOf(absIndex), 101, 50));
         // The studs with MBRX and TGZF come with the studs variant; no base part names them.
         if (!variant || variant->kind == VariantKind::StudsMbrx || variant->place != place || !type) continue;
         // A variant whose rows cannot be computed for this tray type is not offered.
         if (variantComputable(*variant, *type)) variants.push_back(variant->text);
-        if (variant->kind == VariantKind::StudsWithProfile && isMbrxTray(Tray_Code))
+        if (variant->kind == VariantKind::StudsWithProfile && isMbrxTray(state_.Tray_Code))
             variants.push_back(variantOf(VariantKind::StudsMbrx).text);
     }
-    controls.setText("Label_Vid_Podves", w("Вид подвеса:"));
-    controls.setItems("ComBox_Vid_Podves", std::move(variants));
-    openBox(controls, kVariantBox);
+    controls_.setText("Label_Vid_Podves", w("Вид подвеса:"));
+    controls_.setItems("ComBox_Vid_Podves", std::move(variants));
+    openBox(controls_, kVariantBox);
 }
 
-void RouteWizard::ComBox_Vid_PodvesClick() {
+void StepThree::ComBox_Vid_PodvesClick() {
     variantLoaded_ = false;
-    TV_Pict31.clear();
-    TV_Pict31_AI.clear();
-    controls.select("TV_Pict31", -1);
-    TV_Pict33.clear();
-    TV_Podv_Sb.clear();
-    TV_Norm_Soed3.clear();
-    showOnly(controls, "TV_Pict33");
-    for (const ChoiceBox* box : {&kConsoleBox, &kProfileBox, &kProfileLengthBox}) closeBox(controls, *box);
-    hideBox(controls, kLengthBox);
+    state_.TV_Pict31.clear();
+    state_.TV_Pict31_AI.clear();
+    controls_.select("TV_Pict31", -1);
+    state_.TV_Pict33.clear();
+    state_.TV_Podv_Sb.clear();
+    state_.TV_Norm_Soed3.clear();
+    showOnly(controls_, "TV_Pict33");
+    for (const ChoiceBox* box : {&kConsoleBox, &kProfileBox, &kProfileLengthBox}) closeBox(controls_, *box);
+    hideBox(controls_, kLengthBox);
 
-    const HangerVariant* variant = findHangerVariant(controls.chosenItem("ComBox_Vid_Podves"));
-    const auto type = trayTypeIndex(Tray_Type);
+    const HangerVariant* variant = findHangerVariant(controls_.chosenItem("ComBox_Vid_Podves"));
+    const auto type = trayTypeIndex(state_.Tray_Type);
     if (!variant || !type) return;
     const size_t t = static_cast<size_t>(*type);
     if (const std::string& picture = variant->pictures[t]; !picture.empty()) {
-        bool shown = false;
-        try {
-            shown = pictures_->canShow(store_->hostPath(picture));
-        } catch (const AppError&) {
-        }
-        if (!shown) throw FileError(w("Не удаётся открыть файл ") + store_->CatalogPath(picture));
-        Image_31 = picture;
+        if (!catalog_.canShowPicture(picture))
+            throw FileError(w("Не удаётся открыть файл ") + store_.CatalogPath(picture));
+        state_.Image_31 = picture;
     }
     const std::string& kit = variant->kits[t];
     if (!kit.empty()) {
-        loadRequiredList(kit, TV_Podv_Sb);
-        if (!variant->hangerKey.empty()) Hanger_Key = variant->hangerKey;
+        catalog_.loadRequiredList(kit, state_.TV_Podv_Sb);
+        if (!variant->hangerKey.empty()) state_.Hanger_Key = variant->hangerKey;
     }
-    if (!variant->fixingSuffixes[t].empty()) Fixing_Suffix = variant->fixingSuffixes[t];
-    if (variant->kind == VariantKind::Plank && *type == kRolled) TV_Pict33 = TV_Podv_Sb;
+    if (!variant->fixingSuffixes[t].empty()) state_.Fixing_Suffix = variant->fixingSuffixes[t];
+    if (variant->kind == VariantKind::Plank && *type == kRolled) state_.TV_Pict33 = state_.TV_Podv_Sb;
     variantLoaded_ = true;
 }
 
-void RouteWizard::ComBox_Vid_PodvesChange() {
-    controls.disable("OK_31");
-    const HangerVariant* variant = findHangerVariant(controls.chosenItem("ComBox_Vid_Podves"));
+void StepThree::ComBox_Vid_PodvesChange() {
+    controls_.disable("OK_31");
+    const HangerVariant* variant = findHangerVariant(controls_.chosenItem("ComBox_Vid_Podves"));
     if (!variant || !variantLoaded_) return;
     switch (variant->kind) {
         case VariantKind::Console: {
             std::vector<std::string> consoles;
-            TV_ComBox_Kons_AI.clear();
-            for (const std::string& absIndex : TV_Podves_AI) {
-                const std::string_view name = store_->Entry(List::TV_Name, absIndexOf(absIndex));
+            state_.TV_ComBox_Kons_AI.clear();
+            for (const std::string& absIndex : state_.TV_Podves_AI) {
+                const std::string_view name = store_.Entry(List::TV_Name, absIndexOf(absIndex));
                 if (!startsWith(name, consoleNamePrefix())) continue;
                 consoles.emplace_back(name);
-                TV_ComBox_Kons_AI.push_back(absIndex);
+                state_.TV_ComBox_Kons_AI.push_back(absIndex);
             }
-            controls.setItems("ComBox_Kons_Sp", std::move(consoles));
-            controls.setText("Label_Konsol", w("Консоль"));
-            openBox(controls, kConsoleBox);
+            controls_.setItems("ComBox_Kons_Sp", std::move(consoles));
+            controls_.setText("Label_Konsol", w("Консоль"));
+            openBox(controls_, kConsoleBox);
             break;
         }
         case VariantKind::Plank: {
             std::optional<int> plank;
-            for (const std::string& absIndex : TV_Podves_AI)
-                if (startsWith(store_->Entry(List::TV_Name, absIndexOf(absIndex)), plankNamePrefix()))
+            for (const std::string& absIndex : state_.TV_Podves_AI)
+                if (startsWith(store_.Entry(List::TV_Name, absIndexOf(absIndex)), plankNamePrefix()))
                     plank = absIndexOf(absIndex);
             if (!plank) {
-                prompter_->message(
+                prompter_.message(
                     w("Среди подвесов этого лотка нет планки суппорта, поэтому суппорт рассчитать нельзя !"));
                 return;
             }
-            TV_Pict33 = TV_Podv_Sb;
-            TV_Pict33.insert(TV_Pict33.begin(),
-                             MakeKitViewLine(store_->Entry(List::TV_Cod, *plank),
-                                             store_->Entry(List::TV_Name, *plank), w("1   Шт")));
-            TV_Norm_Soed3 = TV_Pict33;
-            showOnly(controls, "TV_Pict33");
-            controls.enable("OK_31");
+            state_.TV_Pict33 = state_.TV_Podv_Sb;
+            state_.TV_Pict33.insert(state_.TV_Pict33.begin(),
+                                    MakeKitViewLine(store_.Entry(List::TV_Cod, *plank),
+                                                    store_.Entry(List::TV_Name, *plank), w("1   Шт")));
+            state_.TV_Norm_Soed3 = state_.TV_Pict33;
+            showOnly(controls_, "TV_Pict33");
+            controls_.enable("OK_31");
             break;
         }
         case VariantKind::StudsWithProfile:
         case VariantKind::StudsMbrx: {
             std::vector<std::string> items;
             for (const Stud& stud : studs()) items.push_back(stud.item);
-            controls.setItems("ComBox_Kons_Sp", std::move(items));
-            controls.setText("Label_Konsol", w("Шпилька"));
-            openBox(controls, kConsoleBox);
+            controls_.setItems("ComBox_Kons_Sp", std::move(items));
+            controls_.setText("Label_Konsol", w("Шпилька"));
+            openBox(controls_, kConsoleBox);
             break;
         }
         case VariantKind::Tape:
-            controls.setItems("ComBox_Shp_L", tapeLengths());
-            controls.show("ComBox_Shp_L");
-            controls.show("Label_Shp_L");
+            controls_.setItems("ComBox_Shp_L", tapeLengths());
+            controls_.show("ComBox_Shp_L");
+            controls_.show("Label_Shp_L");
             break;
     }
 }
 
-void RouteWizard::ComBox_Kons_SpClick() {
-    const HangerVariant* variant = findHangerVariant(controls.chosenItem("ComBox_Vid_Podves"));
+void StepThree::ComBox_Kons_SpClick() {
+    const HangerVariant* variant = findHangerVariant(controls_.chosenItem("ComBox_Vid_Podves"));
     if (!variant || !variant->hasConsole() || !variantLoaded_) return;
-    const std::string picked = controls.chosenItem("ComBox_Kons_Sp");
+    const std::string picked = controls_.chosenItem("ComBox_Kons_Sp");
     std::optional<int> console;
-    for (const std::string& absIndex : TV_ComBox_Kons_AI)
-        if (store_->Entry(List::TV_Name, absIndexOf(absIndex)) == picked) console = absIndexOf(absIndex);
+    for (const std::string& absIndex : state_.TV_ComBox_Kons_AI)
+        if (store_.Entry(List::TV_Name, absIndexOf(absIndex)) == picked) console = absIndexOf(absIndex);
     if (!console) return;
-    TV_Pict33 = TV_Podv_Sb;
-    TV_Pict33.insert(TV_Pict33.begin(), MakeKitViewLine(store_->Entry(List::TV_Cod, *console),
-                                                        store_->Entry(List::TV_Name, *console), w("1   Шт")));
-    TV_Norm_Soed3 = TV_Pict33;
-    showOnly(controls, "TV_Pict33");
-    controls.enable("OK_31");
+    state_.TV_Pict33 = state_.TV_Podv_Sb;
+    state_.TV_Pict33.insert(state_.TV_Pict33.begin(),
+                            MakeKitViewLine(store_.Entry(List::TV_Cod, *console),
+                                            store_.Entry(List::TV_Name, *console), w("1   Шт")));
+    state_.TV_Norm_Soed3 = state_.TV_Pict33;
+    showOnly(controls_, "TV_Pict33");
+    controls_.enable("OK_31");
 }
 
-void RouteWizard::ComBox_Kons_SpChange() {
-    hideBox(controls, kLengthBox);
-    closeBox(controls, kProfileBox);
-    closeBox(controls, kProfileLengthBox);
-    const HangerVariant* variant = findHangerVariant(controls.chosenItem("ComBox_Vid_Podves"));
+void StepThree::ComBox_Kons_SpChange() {
+    hideBox(controls_, kLengthBox);
+    closeBox(controls_, kProfileBox);
+    closeBox(controls_, kProfileLengthBox);
+    const HangerVariant* variant = findHangerVariant(controls_.chosenItem("ComBox_Vid_Podves"));
     if (!variant || !variant->hasStuds() || !variantLoaded_) return;
-    controls.setItems("ComBox_Shp_L", studLengths());
-    openBox(controls, kLengthBox);
-    TV_Norm_Soed3.clear();
-    TV_Pict33.clear();
-    controls.disable("OK_31");
+    controls_.setItems("ComBox_Shp_L", studLengths());
+    openBox(controls_, kLengthBox);
+    state_.TV_Norm_Soed3.clear();
+    state_.TV_Pict33.clear();
+    controls_.disable("OK_31");
 }
 
-void RouteWizard::ComBox_Shp_LChange() {
-    closeBox(controls, kProfileBox);
-    closeBox(controls, kProfileLengthBox);
-    TV_Norm_Soed3.clear();
-    TV_Pict33.clear();
-    controls.disable("OK_31");
-    const HangerVariant* variant = findHangerVariant(controls.chosenItem("ComBox_Vid_Podves"));
+void StepThree::ComBox_Shp_LChange() {
+    closeBox(controls_, kProfileBox);
+    closeBox(controls_, kProfileLengthBox);
+    state_.TV_Norm_Soed3.clear();
+    state_.TV_Pict33.clear();
+    controls_.disable("OK_31");
+    const HangerVariant* variant = findHangerVariant(controls_.chosenItem("ComBox_Vid_Podves"));
     if (!variant || !variantLoaded_) return;
-    const std::string length = controls.chosenItem("ComBox_Shp_L");
+    const std::string length = controls_.chosenItem("ComBox_Shp_L");
     if (variant->kind == VariantKind::StudsWithProfile) {
         std::vector<std::string> items;
-        if (const auto type = trayTypeIndex(Tray_Type))
+        if (const auto type = trayTypeIndex(state_.Tray_Type))
             for (const Profile* profile : profilesFor(*type)) items.push_back(profile->item);
-        controls.setItems("ComBox_Profil", std::move(items));
-        openBox(controls, kProfileBox);
+        controls_.setItems("ComBox_Profil", std::move(items));
+        openBox(controls_, kProfileBox);
     } else if (variant->kind == VariantKind::StudsMbrx) {
-        const Stud* stud = findStud(controls.chosenItem("ComBox_Kons_Sp"));
+        const Stud* stud = findStud(controls_.chosenItem("ComBox_Kons_Sp"));
         const std::string kit = stud ? studKitMbrx(*stud, length) : std::string();
         if (kit.empty()) return;
-        loadRequiredList(kit, TV_Pict33);
-        TV_Norm_Soed3 = TV_Pict33;
-        Hanger_Key = stud->hangerKey;
-        Fixing_Suffix = stud->fixingSuffix;
-        controls.enable("OK_31");
+        catalog_.loadRequiredList(kit, state_.TV_Pict33);
+        state_.TV_Norm_Soed3 = state_.TV_Pict33;
+        state_.Hanger_Key = stud->hangerKey;
+        state_.Fixing_Suffix = stud->fixingSuffix;
+        controls_.enable("OK_31");
     } else if (variant->kind == VariantKind::Tape) {
         // One kit serves every tape length: the length only decides the rolls.
-        loadRequiredList(tape().kit, TV_Pict33);
-        TV_Norm_Soed3 = TV_Pict33;
-        Hanger_Key = tape().hangerKey;
-        Fixing_Suffix = tape().fixingSuffix;
-        controls.enable("OK_31");
+        catalog_.loadRequiredList(tape().kit, state_.TV_Pict33);
+        state_.TV_Norm_Soed3 = state_.TV_Pict33;
+        state_.Hanger_Key = tape().hangerKey;
+        state_.Fixing_Suffix = tape().fixingSuffix;
+        controls_.enable("OK_31");
     }
 }
 
-void RouteWizard::ComBox_ProfilChange() {
-    closeBox(controls, kProfileLengthBox);
-    TV_Norm_Soed3.clear();
-    TV_Pict33.clear();
-    controls.disable("OK_31");
-    const auto type = trayTypeIndex(Tray_Type);
-    controls.setItems("ComBox_Prof_L", type ? profileLengths(widthKey(Tray_Code), *type) : StringList{});
-    openBox(controls, kProfileLengthBox);
+void StepThree::ComBox_ProfilChange() {
+    closeBox(controls_, kProfileLengthBox);
+    state_.TV_Norm_Soed3.clear();
+    state_.TV_Pict33.clear();
+    controls_.disable("OK_31");
+    const auto type = trayTypeIndex(state_.Tray_Type);
+    controls_.setItems("ComBox_Prof_L",
+                       type ? profileLengths(widthKey(state_.Tray_Code), *type) : StringList{});
+    openBox(controls_, kProfileLengthBox);
 }
 
-void RouteWizard::ComBox_Prof_LClick() {
-    TV_Norm_Soed3.clear();
-    TV_Pict33.clear();
-    showOnly(controls, "TV_Pict33");
-    const Stud* stud = findStud(controls.chosenItem("ComBox_Kons_Sp"));
-    const Profile* profile = findProfile(controls.chosenItem("ComBox_Profil"));
-    const std::string pieceLength = controls.chosenItem("ComBox_Prof_L");
-    const auto type = trayTypeIndex(Tray_Type);
+void StepThree::ComBox_Prof_LClick() {
+    state_.TV_Norm_Soed3.clear();
+    state_.TV_Pict33.clear();
+    showOnly(controls_, "TV_Pict33");
+    const Stud* stud = findStud(controls_.chosenItem("ComBox_Kons_Sp"));
+    const Profile* profile = findProfile(controls_.chosenItem("ComBox_Profil"));
+    const std::string pieceLength = controls_.chosenItem("ComBox_Prof_L");
+    const auto type = trayTypeIndex(state_.Tray_Type);
     if (!stud || !profile || pieceLength.empty() || !type) return;
-    const std::string kit = studKitWithProfile(*stud, *type, controls.chosenItem("ComBox_Shp_L"));
+    const std::string kit = studKitWithProfile(*stud, *type, controls_.chosenItem("ComBox_Shp_L"));
     if (kit.empty()) return;
     StringList view;
-    loadRequiredList(kit, view);
-    Hanger_Key = stud->hangerKey;
-    Fixing_Suffix = stud->fixingSuffix;
+    catalog_.loadRequiredList(kit, view);
+    state_.Hanger_Key = stud->hangerKey;
+    state_.Fixing_Suffix = stud->fixingSuffix;
     view.insert(view.begin(), MakeKitViewLine(profile->code, profile->item, pieceLength + w(" М")));
-    TV_Pict33 = view;
-    TV_Norm_Soed3 = std::move(view);
-    controls.enable("OK_31");
+    state_.TV_Pict33 = view;
+    state_.TV_Norm_Soed3 = std::move(view);
+    controls_.enable("OK_31");
 }
 
-void RouteWizard::TV_Pict31Click(std::optional<size_t> row) {
-    if (!row || *row >= TV_Pict31.size() || !controls.enabled("Pan_Podves")) return;
-    controls.select("TV_Pict31", static_cast<int>(*row));
-    Label_Pdv = TV_Pict31[*row];
-    Label_AI_Podves = TV_Pict31_AI.at(*row);
-    const int hanger = absIndexOf(Label_AI_Podves);
-    showPicture(Image_31, ProductPicturePath(hanger));
-    Hanger_Key = store_->Entry(List::TV_Cod, hanger);
-    TV_Kmpl_Podves.clear();
-    if (!LoadCatalogList(hangerKitPath(Hanger_Key, Tray_Hanger_Key), TV_Norm_Soed3))
-        prompter_->message(w("Коплект деталей для подвеса не найден!"));
-    controls.enable("OK_31");
+void StepThree::TV_Pict31Click(std::optional<size_t> row) {
+    if (!row || *row >= state_.TV_Pict31.size() || !controls_.enabled("Pan_Podves")) return;
+    controls_.select("TV_Pict31", static_cast<int>(*row));
+    state_.Label_Pdv = state_.TV_Pict31[*row];
+    state_.Label_AI_Podves = state_.TV_Pict31_AI.at(*row);
+    const int hanger = absIndexOf(state_.Label_AI_Podves);
+    catalog_.showPicture(state_.Image_31, catalog_.ProductPicturePath(hanger));
+    state_.Hanger_Key = store_.Entry(List::TV_Cod, hanger);
+    state_.TV_Kmpl_Podves.clear();
+    if (!catalog_.LoadCatalogList(hangerKitPath(state_.Hanger_Key, state_.Tray_Hanger_Key),
+                                  state_.TV_Norm_Soed3))
+        prompter_.message(w("Коплект деталей для подвеса не найден!"));
+    controls_.enable("OK_31");
 }
 
 }  // namespace brenvoll::wizard

@@ -1,5 +1,7 @@
 // Step 3's load check: the figures of the tray, cover and hanger chosen so far, the spacing and the typed
 // cable load gathered for LoadCheck, and its texts put into the panel's labels.
+#include "core/wizard/StepThree.h"
+
 #include "core/store/CatalogStore.h"
 #include "core/store/LoadFigures.h"
 #include "core/store/Units.h"
@@ -8,7 +10,6 @@
 #include "core/text/Quantity.h"
 #include "core/wizard/Lines.h"
 #include "core/wizard/LoadCheck.h"
-#include "core/wizard/RouteWizard.h"
 
 namespace brenvoll::wizard {
 
@@ -40,22 +41,13 @@ std::optional<Decimal> weightPerMetre(const store::CatalogStore& store, int absI
 
 }  // namespace
 
-void RouteWizard::declareLoadCheckControls() {
-    const LoadCheckTexts texts = describeUnchecked();
-    controls.declare("Ed_CableLoad", {.text = ""});
-    controls.declare("LoadCheck_Note", {.text = ""});
-    controls.declare("LoadCheck_Tray", {.text = texts.tray});
-    controls.declare("LoadCheck_Hanger", {.text = texts.hanger});
-    controls.declare("LoadCheck_MaxSpacing", {.text = texts.maxSpacing});
-}
-
-void RouteWizard::Ed_CableLoadChange(std::string_view typed) {
-    controls.setText("Ed_CableLoad", std::string(typed));
+void StepThree::Ed_CableLoadChange(std::string_view typed) {
+    controls_.setText("Ed_CableLoad", std::string(typed));
     LoadCheckRefresh();
 }
 
-void RouteWizard::LoadCheckRefresh() {
-    const CableLoad cable = readCableLoad(controls.text("Ed_CableLoad"));
+void StepThree::LoadCheckRefresh() {
+    const CableLoad cable = readCableLoad(controls_.text("Ed_CableLoad"));
     std::string note = cable.note;
     LoadCheckTexts texts = describeUnchecked();
     try {
@@ -64,33 +56,33 @@ void RouteWizard::LoadCheckRefresh() {
         // Figures too large to compute with: said in the note, and nothing checked.
         note = e.message();
     }
-    controls.setText("LoadCheck_Note", std::move(note));
-    controls.setText("LoadCheck_Tray", std::move(texts.tray));
-    controls.setText("LoadCheck_Hanger", std::move(texts.hanger));
-    controls.setText("LoadCheck_MaxSpacing", std::move(texts.maxSpacing));
+    controls_.setText("LoadCheck_Note", std::move(note));
+    controls_.setText("LoadCheck_Tray", std::move(texts.tray));
+    controls_.setText("LoadCheck_Hanger", std::move(texts.hanger));
+    controls_.setText("LoadCheck_MaxSpacing", std::move(texts.maxSpacing));
 }
 
-LoadCheckInput RouteWizard::loadCheckInput(Decimal cableLoad) const {
+LoadCheckInput StepThree::loadCheckInput(Decimal cableLoad) const {
     LoadCheckInput in;
     in.cableLoad = cableLoad;
     try {
-        in.spacing = Decimal::parse(controls.text("MaskEd_31"));
+        in.spacing = Decimal::parse(controls_.text("MaskEd_31"));
     } catch (const ConversionError&) {
     }
 
     // The tray and its cover as step 1 put them into the route.
     in.coverWeight = Decimal();
-    for (size_t i = 0; i < TV_Virt_Speka.size(); ++i) {
-        const auto idx = indexIn(*store_, TV_Virt_Speka.absIndexes[i]);
+    for (size_t i = 0; i < state_.TV_Virt_Speka.size(); ++i) {
+        const auto idx = indexIn(store_, state_.TV_Virt_Speka.absIndexes[i]);
         if (!idx) continue;
-        const std::string& code = TV_Virt_Speka.codes[i];
-        if (code == Tray_Code && in.trayCode.empty()) {
+        const std::string& code = state_.TV_Virt_Speka.codes[i];
+        if (code == state_.Tray_Code && in.trayCode.empty()) {
             in.trayCode = code;
-            in.traySpans = store::loadFigureOf(*store_, *idx).spans;
-            in.trayWeight = weightPerMetre(*store_, *idx);
-        } else if (logicField(*idx, 21, 20) == text::w("Крышка")) {
+            in.traySpans = store::loadFigureOf(store_, *idx).spans;
+            in.trayWeight = weightPerMetre(store_, *idx);
+        } else if (catalog_.logicField(*idx, 21, 20) == text::w("Крышка")) {
             in.coverCode = code;
-            const auto weight = weightPerMetre(*store_, *idx);
+            const auto weight = weightPerMetre(store_, *idx);
             in.coverWeight =
                 weight && in.coverWeight ? std::optional(*in.coverWeight + *weight) : std::nullopt;
         }
@@ -98,22 +90,23 @@ LoadCheckInput RouteWizard::loadCheckInput(Decimal cableLoad) const {
 
     // The hanger: the current choice's kit view while the choice is open, the confirmed parts after it.
     std::vector<int> parts;
-    if (controls.enabled("Pan_Podves")) {
-        if (controls.chosenItem("ComBox_31") == text::w("Унитарный") && controls.selection("TV_Pict31") >= 0)
-            if (const auto idx = indexIn(*store_, Label_AI_Podves)) parts.push_back(*idx);
-        for (const std::string& entry : TV_Norm_Soed3)
-            if (const auto idx = FindProductByCode(KitEntryCode(entry))) parts.push_back(*idx);
+    if (controls_.enabled("Pan_Podves")) {
+        if (controls_.chosenItem("ComBox_31") == text::w("Унитарный") &&
+            controls_.selection("TV_Pict31") >= 0)
+            if (const auto idx = indexIn(store_, state_.Label_AI_Podves)) parts.push_back(*idx);
+        for (const std::string& entry : state_.TV_Norm_Soed3)
+            if (const auto idx = catalog_.FindProductByCode(KitEntryCode(entry))) parts.push_back(*idx);
     } else {
-        for (const std::string& absIndex : TV_Virt_Speka_31.absIndexes)
-            if (const auto idx = indexIn(*store_, absIndex)) parts.push_back(*idx);
+        for (const std::string& absIndex : state_.TV_Virt_Speka_31.absIndexes)
+            if (const auto idx = indexIn(store_, absIndex)) parts.push_back(*idx);
     }
     in.hangerChosen = !parts.empty();
     // The weakest part that has a figure carries the hanger's load.
     for (int idx : parts) {
-        const auto load = store::loadFigureOf(*store_, idx).load;
+        const auto load = store::loadFigureOf(store_, idx).load;
         if (load && (!in.hangerLoad || *load < *in.hangerLoad)) {
             in.hangerLoad = load;
-            in.hangerPart = store_->Entry(List::TV_Cod, idx);
+            in.hangerPart = store_.Entry(List::TV_Cod, idx);
         }
     }
     return in;

@@ -1,4 +1,5 @@
-// What the steps share: reading the catalog, kit files and pictures, and the list window.
+#include "core/wizard/WizardCatalog.h"
+
 #include <algorithm>
 
 #include "core/store/CatalogStore.h"
@@ -6,7 +7,6 @@
 #include "core/text/Errors.h"
 #include "core/text/Quantity.h"
 #include "core/wizard/Lines.h"
-#include "core/wizard/RouteWizard.h"
 
 namespace brenvoll::wizard {
 
@@ -28,19 +28,22 @@ void noteMissing(std::vector<std::string>& missing, const std::string& code) {
 }
 }  // namespace
 
-std::optional<int> RouteWizard::FindProductByCode(std::string_view code) const {
+WizardCatalog::WizardCatalog(const store::CatalogStore& store, Prompter& prompter, PictureProbe& pictures)
+    : store_(&store), prompter_(&prompter), pictures_(&pictures) {}
+
+std::optional<int> WizardCatalog::FindProductByCode(std::string_view code) const {
     return store_->FindByCode(code);
 }
 
-std::optional<int> RouteWizard::findByLogicCode(std::string_view code) const {
+std::optional<int> WizardCatalog::findByLogicCode(std::string_view code) const {
     return store_->findByLogicCode(code);
 }
 
-std::string RouteWizard::logicField(int absIndex, int firstColumn, int width) const {
+std::string WizardCatalog::logicField(int absIndex, int firstColumn, int width) const {
     return store_->LogicField(absIndex, firstColumn, width);
 }
 
-RouteWizard::Product RouteWizard::product(int absIndex) const {
+WizardCatalog::Product WizardCatalog::product(int absIndex) const {
     return {absIndex,
             std::string(store_->Entry(List::TV_Cod, absIndex)),
             std::string(store_->Entry(List::TV_Cod1, absIndex)),
@@ -49,19 +52,19 @@ RouteWizard::Product RouteWizard::product(int absIndex) const {
             logicField(absIndex, 21, 20)};
 }
 
-std::optional<RouteWizard::Product> RouteWizard::kitProduct(const std::string& code) {
+std::optional<WizardCatalog::Product> WizardCatalog::kitProduct(const std::string& code) {
     if (auto idx = FindProductByCode(code)) return product(*idx);
     noteMissing(missingCodes_, code);
     return std::nullopt;
 }
 
-std::optional<int> RouteWizard::logicProduct(const std::string& code) {
+std::optional<int> WizardCatalog::logicProduct(const std::string& code) {
     if (auto idx = findByLogicCode(code)) return idx;
     noteMissing(missingCodes_, code);
     return std::nullopt;
 }
 
-std::optional<text::Decimal> RouteWizard::pieceLength(int absIndex) const {
+std::optional<text::Decimal> WizardCatalog::pieceLength(int absIndex) const {
     try {
         const auto length = text::Decimal::parse(store_->Entry(List::TV_Dlina, absIndex));
         if (length > text::Decimal()) return length;
@@ -70,7 +73,12 @@ std::optional<text::Decimal> RouteWizard::pieceLength(int absIndex) const {
     return std::nullopt;
 }
 
-void RouteWizard::reportMissingCodes() {
+void WizardCatalog::refuseUncountable(std::string_view code) {
+    prompter_->message(text::w("В каталоге не задана длина одной штуки продукта ") + std::string(code) +
+                       text::w(" (пусто, ноль или не число): количество посчитать нельзя."));
+}
+
+void WizardCatalog::reportMissingCodes() {
     if (missingCodes_.empty()) return;
     std::string list;
     for (const auto& code : missingCodes_) list += (list.empty() ? "" : ", ") + code;
@@ -79,7 +87,7 @@ void RouteWizard::reportMissingCodes() {
                        text::w(". Строки с этими кодами пропущены."));
 }
 
-bool RouteWizard::LoadCatalogList(std::string_view relativePath, StringList& target) const {
+bool WizardCatalog::LoadCatalogList(std::string_view relativePath, StringList& target) const {
     std::string bytes;
     try {
         bytes = store_->readFile(relativePath);
@@ -90,47 +98,55 @@ bool RouteWizard::LoadCatalogList(std::string_view relativePath, StringList& tar
     return true;
 }
 
-void RouteWizard::loadRequiredList(std::string_view relativePath, StringList& target) const {
+void WizardCatalog::loadRequiredList(std::string_view relativePath, StringList& target) const {
     if (!LoadCatalogList(relativePath, target))
         throw FileError(text::w("Не удаётся открыть файл ") + store_->CatalogPath(relativePath));
 }
 
-void RouteWizard::loadConnectionKit(std::string_view relativePath, StringList& target) {
+void WizardCatalog::loadConnectionKit(std::string_view relativePath, StringList& target) {
     if (LoadCatalogList(relativePath, target)) return;
     target.clear();
     prompter_->message(text::w("Коплект продуктов для соединения не найден!"));
 }
 
-std::string RouteWizard::ProductPicturePath(int absIndex) const {
+std::string WizardCatalog::ProductPicturePath(int absIndex) const {
     const std::string path(store_->Entry(List::TV_Path_P1, absIndex));
     const size_t at = path.find("Picture");
     if (at == std::string::npos) return {};
     return path.substr(0, at) + "Pictur0" + path.substr(at + 7, 255);
 }
 
-std::string RouteWizard::VirtualCornerPicturePath(std::string_view code) {
+std::string WizardCatalog::VirtualCornerPicturePath(std::string_view code) {
     return "Pictur0\\" + std::string(code) + ".jpg";
 }
 
-std::string RouteWizard::BlankPicturePath() {
+std::string WizardCatalog::BlankPicturePath() {
     return "BLANK\\Pict_BLANK.jpg";
 }
 
-void RouteWizard::showPicture(std::string& image, const std::string& relativePath) {
-    bool shown = false;
+bool WizardCatalog::canShowPicture(const std::string& relativePath) const {
     try {
-        shown = !relativePath.empty() && pictures_->canShow(store_->hostPath(relativePath));
+        return pictures_->canShow(store_->hostPath(relativePath));
     } catch (const AppError&) {
-        shown = false;  // a path that leads outside the catalog shows nothing
+        return false;
     }
-    if (shown)
+}
+
+void WizardCatalog::showPicture(std::string& image, const std::string& relativePath) {
+    if (!relativePath.empty() && canShowPicture(relativePath))
         image = relativePath;
     else
         prompter_->message(text::w("Изображение не найдено!"));
 }
 
-void RouteWizard::expandKitStepOne(const StringList& kit, std::string_view kitName, std::int64_t multiplier,
-                                   Group& parts, Group& fasteners) {
+void WizardCatalog::showBlankPictures(WizardState& state) const {
+    // Without the blank picture the boxes show nothing rather than a product of the discarded choice.
+    const std::string picture = canShowPicture(BlankPicturePath()) ? BlankPicturePath() : std::string();
+    state.Image_11 = state.Image_21 = state.Image_31 = picture;
+}
+
+void WizardCatalog::expandKitStepOne(const StringList& kit, std::string_view kitName, std::int64_t multiplier,
+                                     Group& parts, Group& fasteners) {
     static const std::string fastener = text::w("Метиз");
     forEachKitEntry(kit, kitName, [&](const std::string& entry) {
         const std::string code = KitEntryCode(entry);
@@ -146,18 +162,8 @@ void RouteWizard::expandKitStepOne(const StringList& kit, std::string_view kitNa
     });
 }
 
-std::string RouteWizard::kitLineError(std::string_view kitName, size_t index, const std::string& message) {
+std::string WizardCatalog::kitLineError(std::string_view kitName, size_t index, const std::string& message) {
     return std::string(kitName) + text::w(", строка ") + std::to_string(index + 1) + ": " + message;
-}
-
-void RouteWizard::ShowSpec(std::string_view listName) {
-    const StringList* list = listByName(listName);
-    if (!list) throw std::logic_error("no wizard list " + std::string(listName));
-    TV_ShowSpec = *list;
-}
-
-void RouteWizard::CloseSpec() {
-    TV_ShowSpec.clear();
 }
 
 }  // namespace brenvoll::wizard

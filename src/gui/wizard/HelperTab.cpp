@@ -23,9 +23,9 @@ QWidget* addSheet(QTabWidget* pages, const char* name, const char* caption) {
     return sheet;
 }
 
-template <typename Page>
-Page* fillSheet(WizardView& view, QWidget* sheet) {
-    auto* page = new Page(view, sheet);
+template <typename Page, typename Step>
+Page* fillSheet(WizardView& view, Step& step, QWidget* sheet) {
+    auto* page = new Page(view, step, sheet);
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(page);
@@ -48,20 +48,17 @@ HelperTab::HelperTab(const WizardParts& parts, QWidget* sheet)
     auto* productLayout = new QVBoxLayout(product);
     productLayout->setContentsMargins(2, 2, 2, 2);
 
-    PageContr_Helper = new QTabWidget(product);
+    auto* PageContr_Helper = new QTabWidget(product);
     PageContr_Helper->setObjectName("PageContr_Helper");
     productLayout->addWidget(PageContr_Helper);
-    fillSheet<StepOnePage>(*view_,
+    // Each step's page is given that step's operations.
+    fillSheet<StepOnePage>(*view_, wizard_.stepOne,
                            addSheet(PageContr_Helper, "Tab1", "Выбор лотка и соединителя  (Шаг 1/ 3)"));
-    fillSheet<StepTwoPage>(*view_,
+    fillSheet<StepTwoPage>(*view_, wizard_.stepTwo,
                            addSheet(PageContr_Helper, "Tab2", "Выбор аксессуаров для лотка  (Шаг 2/ 3)"));
     auto* stepThree = fillSheet<StepThreePage>(
-        *view_, addSheet(PageContr_Helper, "Tab3", "Выбор подвесов  для крепления  трассы  (Шаг 3/ 3)"));
-    // One step at a time: the steps' buttons move between the sheets.
-    PageContr_Helper->setTabVisible(1, false);
-    PageContr_Helper->setTabVisible(2, false);
-    PageContr_Helper->setCurrentIndex(0);
-
+        *view_, wizard_.stepThree,
+        addSheet(PageContr_Helper, "Tab3", "Выбор подвесов  для крепления  трассы  (Шаг 3/ 3)"));
     connect(stepThree, &StepThreePage::finishRequested, this, &HelperTab::finishRoute);
     registerNamedState(parts.named);
 }
@@ -81,28 +78,29 @@ void HelperTab::showEvent(QShowEvent* event) {
 }
 
 void HelperTab::registerNamedState(NamedState& named) {
-    const wizard::RouteWizard& wizard = wizard_;
-    for (const std::string& name : wizard.listNames()) {
-        named.addList(name, [&wizard, name] {
-            const std::vector<std::string>* list = wizard.listByName(name);
+    const wizard::WizardState& state = wizard_;
+    for (const std::string& name : wizard::listNames()) {
+        named.addList(name, [&state, name] {
+            const std::vector<std::string>* list = wizard::listByName(state, name);
             return list ? *list : std::vector<std::string>{};
         });
     }
-    for (const std::string& name : wizard.valueNames())
-        named.addValue(name, [&wizard, name] { return wizard.valueByName(name).value_or(std::string()); });
+    for (const std::string& name : wizard::valueNames())
+        named.addValue(name,
+                       [&state, name] { return wizard::valueByName(state, name).value_or(std::string()); });
 }
 
 void HelperTab::finishRoute() {
     bool asking = false;
     view_->run([&] {
-        wizard_.BeginFinish(project_);
+        wizard_.finish.BeginFinish(project_);
         asking = true;
     });
     if (!asking) return;
     view_->dialogs.finish->runModal(
         [this](const std::function<void()>& operation) { view_->run(operation); });
     bool transferred = false;
-    view_->run([&] { transferred = wizard_.EndFinish(project_); });
+    view_->run([&] { transferred = wizard_.finish.EndFinish(project_); });
     if (transferred) emit routeTransferred();
 }
 

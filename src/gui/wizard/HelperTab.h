@@ -5,8 +5,6 @@
 #include "core/ports/Ports.h"
 #include "gui/wizard/WizardDialogs.h"
 
-class QTabWidget;
-
 namespace brenvoll::project {
 class ProjectLists;
 }
@@ -56,7 +54,6 @@ class HelperTab : public QWidget {
     wizard::RouteWizard& wizard_;
     project::ProjectLists& project_;
     std::unique_ptr<WizardView> view_;
-    QTabWidget* PageContr_Helper = nullptr;
     bool shown_ = false;
 };
 

@@ -14,10 +14,9 @@ namespace {
 constexpr int kCableLoadMaxLength = 12;
 }  // namespace
 
-LoadCheckPanel::LoadCheckPanel(WizardView& view, QWidget* parent)
+LoadCheckPanel::LoadCheckPanel(WizardView& view, wizard::StepThree& step, QWidget* parent)
     : QGroupBox(QString::fromUtf8("Проверка нагрузки"), parent) {
     setObjectName("Pan_LoadCheck");
-    auto& wizard = view.wizard;
     auto* grid = new QGridLayout(this);
     grid->setVerticalSpacing(0);
 
@@ -45,7 +44,7 @@ LoadCheckPanel::LoadCheckPanel(WizardView& view, QWidget* parent)
     grid->setRowStretch(row, 1);
     findChild<QLabel*>("LoadCheck_Note")->setStyleSheet("color: #b00000");
 
-    view.onTyped(Ed_CableLoad, [&wizard](std::string_view typed) { wizard.Ed_CableLoadChange(typed); });
+    view.onTyped(Ed_CableLoad, [&step](std::string_view typed) { step.Ed_CableLoadChange(typed); });
 }
 
 }  // namespace brenvoll::ui

@@ -1,6 +1,8 @@
 #pragma once
 #include <QGroupBox>
 
+#include "core/wizard/StepThree.h"
+
 namespace brenvoll::ui {
 
 class WizardView;
@@ -11,7 +13,7 @@ class WizardView;
 class LoadCheckPanel : public QGroupBox {
     Q_OBJECT
   public:
-    LoadCheckPanel(WizardView& view, QWidget* parent);
+    LoadCheckPanel(WizardView& view, wizard::StepThree& step, QWidget* parent);
 };
 
 }  // namespace brenvoll::ui

@@ -23,7 +23,8 @@ constexpr int kChoiceColumnWidth = 400;
 constexpr int kPictureHeight = 192;
 }  // namespace
 
-StepOnePage::StepOnePage(WizardView& view, QWidget* sheet) : QWidget(sheet), view_(view) {
+StepOnePage::StepOnePage(WizardView& view, wizard::StepOne& step, QWidget* sheet)
+    : QWidget(sheet), view_(view), step_(step) {
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(4, 4, 4, 4);
     // Both columns grow with the window, in the proportions of the designed one.
@@ -32,7 +33,7 @@ StepOnePage::StepOnePage(WizardView& view, QWidget* sheet) : QWidget(sheet), vie
 }
 
 QWidget* StepOnePage::buildChoices() {
-    auto& wizard = view_.wizard;
+    auto& step = step_;
     auto* column = new QWidget(this);
     column->setMinimumWidth(kChoiceColumnWidth);
     auto* layout = new QVBoxLayout(column);
@@ -41,14 +42,12 @@ QWidget* StepOnePage::buildChoices() {
     QGroupBox* Pan_Lot = makeGroup(column, "Pan_Lot");
     auto* tray = new QGridLayout(Pan_Lot);
     tray->addWidget(makeLabel(Pan_Lot, "Label_TipLot", "Выберите тип лотка :"), 0, 0);
-    QComboBox* ComBox_11 = makeDropDown(Pan_Lot, "ComBox_11", {"Прокатный", "Проволочный", "Лестничный"});
+    QComboBox* ComBox_11 = makeDropDown(Pan_Lot, "ComBox_11");
     tray->addWidget(ComBox_11, 0, 1, 1, 3);
     QLabel* Label_Cover = makeLabel(Pan_Lot, "Label_Cover", "С крышкой ? ");
-    QComboBox* ComBox_Cover = makeDropDown(Pan_Lot, "ComBox_Cover", {"Да", "Нет"});
-    for (QWidget* cover : {static_cast<QWidget*>(Label_Cover), static_cast<QWidget*>(ComBox_Cover)}) {
-        keepPlaceWhenHidden(cover);
-        cover->hide();
-    }
+    QComboBox* ComBox_Cover = makeDropDown(Pan_Lot, "ComBox_Cover");
+    keepPlaceWhenHidden(Label_Cover);
+    keepPlaceWhenHidden(ComBox_Cover);
     tray->addWidget(Label_Cover, 1, 0);
     tray->addWidget(ComBox_Cover, 1, 1, 1, 3);
     tray->addWidget(makeLabel(Pan_Lot, "Label_Dlina", "Длина участка трассы :"), 2, 0);
@@ -65,53 +64,48 @@ QWidget* StepOnePage::buildChoices() {
     connector->addWidget(makeLabel(Pan_Soed, "Label_VybSoed", "Выберите соединитель"), 1);
     QPushButton* But_OK11 = makeButton(Pan_Soed, "But_OK11", "ОК", "Подтвердите выбор соединителя");
     connector->addWidget(But_OK11);
-    Pan_Soed->setEnabled(false);
     layout->addWidget(Pan_Soed);
 
     auto* buttons = new QHBoxLayout;
     QPushButton* Otmena_11 = makeButton(column, "Otmena_11", "Отмена", "Вернуться к выбору лотка");
     QPushButton* But_Next = makeButton(column, "But_Next", "Готово", "Перейти к выбору аксессуаров");
-    Otmena_11->setEnabled(false);
-    But_Next->setEnabled(false);
     buttons->addStretch(1);
     buttons->addWidget(Otmena_11);
     buttons->addWidget(But_Next);
     layout->addLayout(buttons);
 
-    layout->addWidget(makeLabel(column, "Label_Lot", "Выберите лоток :"));
+    layout->addWidget(makeLabel(column, "Label_Lot", ""));
     QWidget* place = makePlace(column);
     for (const char* name : {"TV_Pict11", "TV_Pict12", "TV_Pict13"}) {
         WizardListView* trays = view_.list(place, name);
         const std::string listName = name;
-        auto pickTray = [&wizard, listName](std::optional<size_t> row) { wizard.PickTray(listName, row); };
+        auto pickTray = [&step, listName](std::optional<size_t> row) { step.PickTray(listName, row); };
         view_.onRowClick(trays, pickTray);
         view_.onRowKey(trays, pickTray);
         putInPlace(place, trays);
-        if (listName != "TV_Pict11") trays->hide();
     }
     for (const char* name : {"TV_Pict14", "TV_Pict15", "TV_Pict16"}) {
         WizardListView* connectors = view_.list(place, name);
         const std::string listName = name;
-        view_.onRowClick(connectors, [&wizard, listName](std::optional<size_t> row) {
-            wizard.PickConnector(listName, row, true);
+        view_.onRowClick(connectors, [&step, listName](std::optional<size_t> row) {
+            step.PickConnector(listName, row, true);
         });
-        view_.onRowKey(connectors, [&wizard, listName](std::optional<size_t> row) {
-            wizard.PickConnector(listName, row, false);
+        view_.onRowKey(connectors, [&step, listName](std::optional<size_t> row) {
+            step.PickConnector(listName, row, false);
         });
         putInPlace(place, connectors);
-        connectors->hide();
     }
     layout->addWidget(place, 1);
 
-    view_.onChoice(ComBox_11, [&wizard] { wizard.ChooseTrayType(); });
-    view_.onChoice(ComBox_Cover, [&wizard] { wizard.AnswerCover(); });
+    view_.onChoice(ComBox_11, [&step] { step.ChooseTrayType(); });
+    view_.onChoice(ComBox_Cover, [&step] { step.AnswerCover(); });
     view_.filterNumberKeys(MaskEd_Dlina);
     view_.onTyped(MaskEd_Dlina, {});
-    view_.onClick(But_OK14, [&wizard] { wizard.ConfirmTray(); });
+    view_.onClick(But_OK14, [&step] { step.ConfirmTray(); });
     enterPresses(MaskEd_Dlina, But_OK14);
-    view_.onClick(But_OK11, [&wizard] { wizard.ConfirmConnector(); });
-    view_.onClick(Otmena_11, [&wizard] { wizard.CancelStep1(); });
-    view_.onClick(But_Next, [&wizard] { wizard.GoToStep2(); });
+    view_.onClick(But_OK11, [&step] { step.ConfirmConnector(); });
+    view_.onClick(Otmena_11, [&step] { step.CancelStep1(); });
+    view_.onClick(But_Next, [&step] { step.GoToStep2(); });
     return column;
 }
 

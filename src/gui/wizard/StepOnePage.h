@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+#include "core/wizard/StepOne.h"
+
 namespace brenvoll::ui {
 
 class WizardView;
@@ -9,13 +11,14 @@ class WizardView;
 class StepOnePage : public QWidget {
     Q_OBJECT
   public:
-    StepOnePage(WizardView& view, QWidget* sheet);
+    StepOnePage(WizardView& view, wizard::StepOne& step, QWidget* sheet);
 
   private:
     QWidget* buildChoices();
     QWidget* buildResults();
 
     WizardView& view_;
+    wizard::StepOne& step_;
 };
 
 }  // namespace brenvoll::ui

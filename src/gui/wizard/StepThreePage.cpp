@@ -23,17 +23,15 @@ namespace {
 constexpr int kChoiceColumnWidth = 400;
 constexpr int kPictureHeight = 192;
 
-// A box and its labels that the choices show and hide; they keep their rows so the chain does not jump.
+// Boxes and labels that the choices show and hide keep their rows, so the chain does not jump.
 template <typename... Widgets>
-void startHidden(Widgets*... widgets) {
-    for (QWidget* widget : std::initializer_list<QWidget*>{widgets...}) {
-        keepPlaceWhenHidden(widget);
-        widget->hide();
-    }
+void keepPlacesWhenHidden(Widgets*... widgets) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{widgets...}) keepPlaceWhenHidden(widget);
 }
 }  // namespace
 
-StepThreePage::StepThreePage(WizardView& view, QWidget* sheet) : QWidget(sheet), view_(view) {
+StepThreePage::StepThreePage(WizardView& view, wizard::StepThree& step, QWidget* sheet)
+    : QWidget(sheet), view_(view), step_(step) {
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(4, 4, 4, 4);
     // Both columns grow with the window, in the proportions of the designed one.
@@ -42,7 +40,7 @@ StepThreePage::StepThreePage(WizardView& view, QWidget* sheet) : QWidget(sheet),
 }
 
 QWidget* StepThreePage::buildChoices() {
-    auto& wizard = view_.wizard;
+    auto& step = step_;
     auto* column = new QWidget(this);
     column->setMinimumWidth(kChoiceColumnWidth);
     auto* layout = new QVBoxLayout(column);
@@ -59,11 +57,7 @@ QWidget* StepThreePage::buildChoices() {
     QPushButton* Otmena_31 =
         makeButton(Pan_Anker, "Otmena_31", "Отмена", "Выбрать другой крепёж подвеса к поверхности");
     QPushButton* But_Verch_31 = makeButton(Pan_Anker, "But_Verch_31", "Отмена", "Выбрать другой подвес");
-    for (QPushButton* button : {OK_33, Otmena_31, But_Verch_31}) {
-        button->setEnabled(false);
-        fixing->addWidget(button);
-    }
-    Pan_Anker->setEnabled(false);
+    for (QPushButton* button : {OK_33, Otmena_31, But_Verch_31}) fixing->addWidget(button);
     layout->addWidget(Pan_Anker);
 
     auto* buttons = new QHBoxLayout;
@@ -79,28 +73,25 @@ QWidget* StepThreePage::buildChoices() {
     WizardListView* TV_Pict32 = view_.list(place, "TV_Pict32");
     WizardListView* TV_Pict33 = view_.list(place, "TV_Pict33");
     for (WizardListView* list : {TV_Pict31, TV_Pict32, TV_Pict33}) putInPlace(place, list);
-    TV_Pict32->hide();
-    TV_Pict33->hide();
     layout->addWidget(place, 1);
 
-    view_.onRowClick(TV_Pict31, [&wizard](std::optional<size_t> row) { wizard.TV_Pict31Click(row); });
-    view_.onRowClick(TV_Pict32, [&wizard](std::optional<size_t> row) { wizard.TV_Pict32Click(row); });
-    view_.onClick(OK_33, [&wizard] { wizard.OK_33Click(); });
-    view_.onClick(Otmena_31, [&wizard] { wizard.Otmena_31Click(); });
-    view_.onClick(But_Verch_31, [&wizard] { wizard.But_Verch_31Click(); });
-    view_.onClick(But_Nazad_3, [&wizard] { wizard.But_Nazad_3Click(); });
+    view_.onRowClick(TV_Pict31, [&step](std::optional<size_t> row) { step.TV_Pict31Click(row); });
+    view_.onRowClick(TV_Pict32, [&step](std::optional<size_t> row) { step.TV_Pict32Click(row); });
+    view_.onClick(OK_33, [&step] { step.OK_33Click(); });
+    view_.onClick(Otmena_31, [&step] { step.Otmena_31Click(); });
+    view_.onClick(But_Verch_31, [&step] { step.But_Verch_31Click(); });
+    view_.onClick(But_Nazad_3, [&step] { step.But_Nazad_3Click(); });
     connect(But_Gotovo_3, &QPushButton::clicked, this, &StepThreePage::finishRequested);
     return column;
 }
 
 void StepThreePage::buildHangerGroup(QWidget* group) {
-    auto& wizard = view_.wizard;
+    auto& step = step_;
     auto* grid = new QGridLayout(group);
     grid->setVerticalSpacing(3);
 
     grid->addWidget(makeLabel(group, nullptr, " Крепление через:"), 0, 0);
     auto* MaskEd_31 = new SpacingMaskEdit("MaskEd_31", group, [this] { view_.beep(); });
-    MaskEd_31->setText("1,5 ");
     takePointAsComma(MaskEd_31);
     MaskEd_31->setFixedWidth(56);
     grid->addWidget(MaskEd_31, 0, 1, Qt::AlignLeft);
@@ -119,12 +110,12 @@ void StepThreePage::buildHangerGroup(QWidget* group) {
     QComboBox* ComBox_31 = makeDropDown(group, "ComBox_31");
     grid->addWidget(ComBox_31, 3, 1, 1, 3);
 
-    QLabel* Label_Vid_Podves = makeLabel(group, "Label_Vid_Podves", "Вид подвеса:");
+    QLabel* Label_Vid_Podves = makeLabel(group, "Label_Vid_Podves", "");
     QComboBox* ComBox_Vid_Podves = makeDropDown(group, "ComBox_Vid_Podves");
     // The variants and the profiles have long names: their boxes take the group's whole width.
     grid->addWidget(Label_Vid_Podves, 4, 0);
     grid->addWidget(ComBox_Vid_Podves, 5, 0, 1, 4);
-    QLabel* Label_Konsol = makeLabel(group, "Label_Konsol", "Консоль");
+    QLabel* Label_Konsol = makeLabel(group, "Label_Konsol", "");
     QComboBox* ComBox_Kons_Sp = makeDropDown(group, "ComBox_Kons_Sp");
     grid->addWidget(Label_Konsol, 6, 0);
     grid->addWidget(ComBox_Kons_Sp, 6, 1, 1, 3);
@@ -143,34 +134,33 @@ void StepThreePage::buildHangerGroup(QWidget* group) {
     grid->addWidget(ComBox_Profil, 9, 0, 1, 4);
     grid->addWidget(ComBox_Prof_L, 10, 1);
     grid->addWidget(Label48, 10, 2);
-    startHidden(Label_Vid_Podves, ComBox_Vid_Podves, Label_Konsol, ComBox_Kons_Sp, Label_Shp_L, ComBox_Shp_L,
-                Label43, Label_Profil, ComBox_Profil, ComBox_Prof_L, Label48);
+    keepPlacesWhenHidden(Label_Vid_Podves, ComBox_Vid_Podves, Label_Konsol, ComBox_Kons_Sp, Label_Shp_L,
+                         ComBox_Shp_L, Label43, Label_Profil, ComBox_Profil, ComBox_Prof_L, Label48);
 
     grid->addWidget(makeLabel(group, "Label47", "Выберите подвес:"), 11, 0);
     QPushButton* OK_31 = makeButton(group, "OK_31", "OK", "Подтвердить выбор подвеса");
-    OK_31->setEnabled(false);
     grid->addWidget(OK_31, 11, 1, 1, 3, Qt::AlignRight);
     grid->setColumnStretch(3, 1);
 
     connect(MaskEd_31, &SpacingMaskEdit::maskedTextEdited, this,
-            [this, MaskEd_31, &wizard](const QString& text) {
+            [this, MaskEd_31, &step](const QString& text) {
                 view_.textChangedBy(MaskEd_31, text,
-                                    [&wizard](std::string_view typed) { wizard.MaskEd_31Change(typed); });
+                                    [&step](std::string_view typed) { step.MaskEd_31Change(typed); });
             });
-    view_.onChoice(ComBox_Vid_Krep, [&wizard] { wizard.ComBox_Vid_KrepChange(); });
-    view_.onChoice(ComBox_31, [&wizard] { wizard.ComBox_31Change(); });
-    view_.onChoice(ComBox_Vid_Podves, [&wizard] {
-        wizard.ComBox_Vid_PodvesClick();
-        wizard.ComBox_Vid_PodvesChange();
+    view_.onChoice(ComBox_Vid_Krep, [&step] { step.ComBox_Vid_KrepChange(); });
+    view_.onChoice(ComBox_31, [&step] { step.ComBox_31Change(); });
+    view_.onChoice(ComBox_Vid_Podves, [&step] {
+        step.ComBox_Vid_PodvesClick();
+        step.ComBox_Vid_PodvesChange();
     });
-    view_.onChoice(ComBox_Kons_Sp, [&wizard] {
-        wizard.ComBox_Kons_SpClick();
-        wizard.ComBox_Kons_SpChange();
+    view_.onChoice(ComBox_Kons_Sp, [&step] {
+        step.ComBox_Kons_SpClick();
+        step.ComBox_Kons_SpChange();
     });
-    view_.onChoice(ComBox_Shp_L, [&wizard] { wizard.ComBox_Shp_LChange(); });
-    view_.onChoice(ComBox_Profil, [&wizard] { wizard.ComBox_ProfilChange(); });
-    view_.onChoice(ComBox_Prof_L, [&wizard] { wizard.ComBox_Prof_LClick(); });
-    view_.onClick(OK_31, [&wizard] { wizard.OK_31Click(); });
+    view_.onChoice(ComBox_Shp_L, [&step] { step.ComBox_Shp_LChange(); });
+    view_.onChoice(ComBox_Profil, [&step] { step.ComBox_ProfilChange(); });
+    view_.onChoice(ComBox_Prof_L, [&step] { step.ComBox_Prof_LClick(); });
+    view_.onClick(OK_31, [&step] { step.OK_31Click(); });
 }
 
 QWidget* StepThreePage::buildResults() {
@@ -185,7 +175,7 @@ QWidget* StepThreePage::buildResults() {
     // The load check sits level with the spacing it judges.
     auto* top = new QHBoxLayout;
     top->addWidget(Image_31, 2);
-    top->addWidget(new LoadCheckPanel(view_, column), 3);
+    top->addWidget(new LoadCheckPanel(view_, step_, column), 3);
     layout->addLayout(top);
 
     addUnderHeading(layout, "Подвесы", view_.list(column, "TV_Virt_Speka_31"), 1);

@@ -1,6 +1,8 @@
 #pragma once
 #include <QWidget>
 
+#include "core/wizard/StepThree.h"
+
 namespace brenvoll::ui {
 
 class WizardView;
@@ -9,7 +11,7 @@ class WizardView;
 class StepThreePage : public QWidget {
     Q_OBJECT
   public:
-    StepThreePage(WizardView& view, QWidget* sheet);
+    StepThreePage(WizardView& view, wizard::StepThree& step, QWidget* sheet);
 
   signals:
     // "Готово": the route is to be transferred into the project.
@@ -21,6 +23,7 @@ class StepThreePage : public QWidget {
     QWidget* buildResults();
 
     WizardView& view_;
+    wizard::StepThree& step_;
 };
 
 }  // namespace brenvoll::ui

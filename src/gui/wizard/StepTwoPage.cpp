@@ -7,13 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
-#include "core/text/Quantity.h"
 #include "gui/browser/PictureBox.h"
 #include "gui/common/CountSpinner.h"
 #include "gui/common/PressButton.h"
-#include "gui/common/Qt1251.h"
 #include "gui/wizard/WizardListView.h"
 #include "gui/wizard/WizardView.h"
 #include "gui/wizard/WizardWidgets.h"
@@ -25,10 +22,10 @@ constexpr int kChoiceColumnWidth = 400;
 constexpr int kPictureHeight = 192;
 constexpr int kCountMaxLength = 8;
 constexpr int kMetresMaxLength = 7;
-constexpr std::int64_t kCountMaximum = 20000;
 }  // namespace
 
-StepTwoPage::StepTwoPage(WizardView& view, QWidget* sheet) : QWidget(sheet), view_(view) {
+StepTwoPage::StepTwoPage(WizardView& view, wizard::StepTwo& step, QWidget* sheet)
+    : QWidget(sheet), view_(view), step_(step) {
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(4, 4, 4, 4);
     // Both columns grow with the window, in the proportions of the designed one.
@@ -37,7 +34,7 @@ StepTwoPage::StepTwoPage(WizardView& view, QWidget* sheet) : QWidget(sheet), vie
 }
 
 QWidget* StepTwoPage::buildChoices() {
-    auto& wizard = view_.wizard;
+    auto& step = step_;
     auto* column = new QWidget(this);
     column->setMinimumWidth(kChoiceColumnWidth);
     auto* layout = new QVBoxLayout(column);
@@ -50,12 +47,12 @@ QWidget* StepTwoPage::buildChoices() {
     grid->addWidget(But_OK_21, 0, 3, 1, 2);
 
     grid->addWidget(makeLabel(Pan_Akses, "Label_Kol_Akses", "Количество:"), 1, 0);
-    NumerEd_21 = makeEdit(Pan_Akses, "NumerEd_21", kCountMaxLength);
-    NumerEd_21->setText("0");
+    QLineEdit* NumerEd_21 = makeEdit(Pan_Akses, "NumerEd_21", kCountMaxLength);
     NumerEd_21->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     NumerEd_21->setProperty("spinner", "UpD_21");
     grid->addWidget(NumerEd_21, 1, 1);
-    auto* UpD_21 = new CountSpinner(Pan_Akses, [this](int steps) { stepCount(steps); });
+    auto* UpD_21 = new CountSpinner(
+        Pan_Akses, [this, &step](int steps) { view_.run([&] { step.StepAccessoryCount(steps); }); });
     UpD_21->setObjectName("UpD_21");
     UpD_21->setFixedWidth(18);
     grid->addWidget(UpD_21, 1, 2);
@@ -75,10 +72,8 @@ QWidget* StepTwoPage::buildChoices() {
     grid->addWidget(NumerEd_21_M, 3, 1);
     grid->addWidget(Label2_M, 3, 3);
     for (QWidget* metres :
-         std::initializer_list<QWidget*>{NumerEd_21_LM, Label53, Label54, NumerEd_21_M, Label2_M}) {
+         std::initializer_list<QWidget*>{NumerEd_21_LM, Label53, Label54, NumerEd_21_M, Label2_M})
         keepPlaceWhenHidden(metres);
-        metres->hide();
-    }
     grid->setColumnStretch(4, 1);
     layout->addWidget(Pan_Akses);
 
@@ -87,7 +82,6 @@ QWidget* StepTwoPage::buildChoices() {
     connector->addWidget(makeLabel(Pan_Akses_Soed, "Label_VybSoed2", "Выберите соединитель"), 1);
     QPushButton* But_OK_22 = makeButton(Pan_Akses_Soed, "But_OK_22", "OK", "Подтвердите выбор соединителя");
     connector->addWidget(But_OK_22);
-    Pan_Akses_Soed->setEnabled(false);
     layout->addWidget(Pan_Akses_Soed);
 
     auto* buttons = new QHBoxLayout;
@@ -96,8 +90,6 @@ QWidget* StepTwoPage::buildChoices() {
     QPushButton* Otmena_21 = makeButton(column, "Otmena_21", "Отмена", "Отменить выбор");
     QPushButton* But_Nazad_2 = makeButton(column, "But_Nazad_2", "Назад", "Вернуться к шагу 1");
     QPushButton* But_Gotovo_2 = makeButton(column, "But_Gotovo_2", "Готово", "Перейти к выбору подвесов");
-    RzToolButton67->setEnabled(false);
-    Otmena_21->setEnabled(false);
     for (QPushButton* button : {RzToolButton67, Otmena_21, But_Nazad_2, But_Gotovo_2})
         buttons->addWidget(button);
     layout->addLayout(buttons);
@@ -107,22 +99,21 @@ QWidget* StepTwoPage::buildChoices() {
     WizardListView* TV_Pict22 = view_.list(place, "TV_Pict22");
     putInPlace(place, TV_Pict21);
     putInPlace(place, TV_Pict22);
-    TV_Pict22->hide();
     layout->addWidget(place, 1);
 
-    view_.onRowClick(TV_Pict21, [&wizard](std::optional<size_t> row) { wizard.PickAccessory(row); });
-    view_.onRowClick(TV_Pict22, [&wizard](std::optional<size_t> row) { wizard.PickAccessoryConnector(row); });
-    view_.onTyped(NumerEd_21, [&wizard](std::string_view text) { wizard.FilterCount(text); });
+    view_.onRowClick(TV_Pict21, [&step](std::optional<size_t> row) { step.PickAccessory(row); });
+    view_.onRowClick(TV_Pict22, [&step](std::optional<size_t> row) { step.PickAccessoryConnector(row); });
+    view_.onTyped(NumerEd_21, [&step](std::string_view text) { step.FilterCount(text); });
     view_.filterNumberKeys(NumerEd_21_LM);
-    view_.onTyped(NumerEd_21_LM, [&wizard](std::string_view text) { wizard.EnterMetres(text); });
-    view_.onClick(But_OK_21, [&wizard] { wizard.ConfirmAccessory(); });
+    view_.onTyped(NumerEd_21_LM, [&step](std::string_view text) { step.EnterMetres(text); });
+    view_.onClick(But_OK_21, [&step] { step.ConfirmAccessory(); });
     enterPresses(NumerEd_21, But_OK_21);
     enterPresses(NumerEd_21_LM, But_OK_21);
-    view_.onClick(But_OK_22, [&wizard] { wizard.ConfirmAccessoryConnector(); });
-    view_.onClick(RzToolButton67, [&wizard] { wizard.AddNextAccessory(); });
-    view_.onClick(Otmena_21, [&wizard] { wizard.UndoAccessory(); });
-    view_.onClick(But_Nazad_2, [&wizard] { wizard.BackToStep1(); });
-    view_.onClick(But_Gotovo_2, [&wizard] { wizard.GoToStep3(); });
+    view_.onClick(But_OK_22, [&step] { step.ConfirmAccessoryConnector(); });
+    view_.onClick(RzToolButton67, [&step] { step.AddNextAccessory(); });
+    view_.onClick(Otmena_21, [&step] { step.UndoAccessory(); });
+    view_.onClick(But_Nazad_2, [&step] { step.BackToStep1(); });
+    view_.onClick(But_Gotovo_2, [&step] { step.GoToStep3(); });
     return column;
 }
 
@@ -145,16 +136,6 @@ QWidget* StepTwoPage::buildResults() {
     addUnderHeading(layout, "Нормативный комплект для  соединения (аксессуар +соединитель+ лоток)",
                     TV_Norm_Soed2, 1);
     return column;
-}
-
-void StepTwoPage::stepCount(int steps) {
-    const std::int64_t count = std::clamp<std::int64_t>(
-        text::readCount(WizardView::typed(NumerEd_21->text())) + steps, 0, kCountMaximum);
-    const QString text = qs(text::formatWhole(count));
-    if (text == NumerEd_21->text()) return;  // at the end of the range the arrows change nothing
-    NumerEd_21->setText(text);
-    view_.textChangedBy(NumerEd_21, text,
-                        [this](std::string_view typed) { view_.wizard.FilterCount(typed); });
 }
 
 }  // namespace brenvoll::ui

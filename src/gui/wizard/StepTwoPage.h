@@ -1,7 +1,7 @@
 #pragma once
 #include <QWidget>
 
-class QLineEdit;
+#include "core/wizard/StepTwo.h"
 
 namespace brenvoll::ui {
 
@@ -12,16 +12,14 @@ class WizardView;
 class StepTwoPage : public QWidget {
     Q_OBJECT
   public:
-    StepTwoPage(WizardView& view, QWidget* sheet);
+    StepTwoPage(WizardView& view, wizard::StepTwo& step, QWidget* sheet);
 
   private:
     QWidget* buildChoices();
     QWidget* buildResults();
-    // The up-down arrows beside the count: steps the count within its range.
-    void stepCount(int steps);
 
     WizardView& view_;
-    QLineEdit* NumerEd_21 = nullptr;
+    wizard::StepTwo& step_;
 };
 
 }  // namespace brenvoll::ui

@@ -55,14 +55,12 @@ TForm_Fnish::TForm_Fnish(wizard::RouteWizard& wizard, QWidget* parent) : QDialog
     RBut_2 = new QRadioButton(QString::fromUtf8("Да"), Panel2);
     RBut_2->setObjectName("RBut_2");
     RBut_2->setGeometry(120, 84, 70, 24);
-    RBut_2->setChecked(true);
     But_Yes2 = makeButton(Panel2, "But_Yes2", "ОК");
     But_Yes2->setGeometry(300, 80, 90, 30);
-    Panel2->hide();
 
-    connect(But_Yes1, &QPushButton::clicked, this, [this] { answer(&wizard::RouteWizard::But_Yes1Click); });
-    connect(But_No1, &QPushButton::clicked, this, [this] { answer(&wizard::RouteWizard::But_No1Click); });
-    connect(But_Yes2, &QPushButton::clicked, this, [this] { answer(&wizard::RouteWizard::But_Yes2Click); });
+    connect(But_Yes1, &QPushButton::clicked, this, [this] { answer(&wizard::Finish::But_Yes1Click); });
+    connect(But_No1, &QPushButton::clicked, this, [this] { answer(&wizard::Finish::But_No1Click); });
+    connect(But_Yes2, &QPushButton::clicked, this, [this] { answer(&wizard::Finish::But_Yes2Click); });
     connect(RBut_1, &QRadioButton::clicked, this, &TForm_Fnish::noteRadioButtons);
     connect(RBut_2, &QRadioButton::clicked, this, &TForm_Fnish::noteRadioButtons);
 }
@@ -75,10 +73,10 @@ void TForm_Fnish::runModal(Runner run) {
     run_ = {};
 }
 
-void TForm_Fnish::answer(bool (wizard::RouteWizard::*handler)()) {
+void TForm_Fnish::answer(bool (wizard::Finish::*handler)()) {
     if (!run_) return;  // shown only through runModal
     bool closes = false;
-    run_([&] { closes = (wizard_.*handler)(); });
+    run_([&] { closes = (wizard_.finish.*handler)(); });
     if (closes)
         accept();
     else
@@ -102,7 +100,7 @@ void TForm_Fnish::noteRadioButtons() {
 }
 
 void TForm_Fnish::reject() {
-    if (run_) run_([this] { wizard_.FinishClosedByFrame(); });
+    if (run_) run_([this] { wizard_.finish.FinishClosedByFrame(); });
     QDialog::reject();
 }
 

@@ -7,8 +7,9 @@ class QPushButton;
 class QRadioButton;
 
 namespace brenvoll::wizard {
+class Finish;
 class RouteWizard;
-}
+}  // namespace brenvoll::wizard
 
 namespace brenvoll::ui {
 
@@ -29,7 +30,7 @@ class TForm_Fnish : public QDialog {
 
   private:
     // A button of the dialog: its handler says whether the dialog closes.
-    void answer(bool (wizard::RouteWizard::*handler)());
+    void answer(bool (wizard::Finish::*handler)());
     void noteRadioButtons();
     // Enter goes on with the shown panel: "Да" to the transfer, then "ОК" to the choice about the lines.
     void enterGoesToShownPanel();

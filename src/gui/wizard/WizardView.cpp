@@ -47,7 +47,7 @@ void WizardView::show() {
     }
     for (Picture& picture : pictures_) showPicture(picture);
     // The load check follows whatever the operation changed: tray, cover, hanger, spacing or cable load.
-    wizard.LoadCheckRefresh();
+    wizard.stepThree.LoadCheckRefresh();
     controlSync().apply(wizard.controls);
 }
 
@@ -79,7 +79,7 @@ void WizardView::textChangedBy(QLineEdit* edit, const QString& text,
 }
 
 WizardListView* WizardView::list(QWidget* parent, const char* name) {
-    const std::vector<std::string>* entries = wizard.listByName(name);
+    const std::vector<std::string>* entries = wizard::listByName(wizard, name);
     if (!entries) throw std::logic_error(std::string("the wizard holds no list ") + name);
     auto* view = new WizardListView(name, parent);
     auto* model = new WizardListModel(entries, view);
