@@ -13,7 +13,10 @@
 #   # link: PATH TARGET the catalog file PATH replaced by a symbolic link to TARGET; <outside> in TARGET stands
 #                       for a folder outside the app folder that holds secret.rtf
 #   # driver-option: OPT  an option for brenvoll-drive (--no-spreadsheet)
-set -u
+#   # transcript: start-up  the transcript keeps start-up's progress lines; without it they are dropped
+# Start-up's progress lines (`status: …`, `progress: N/8`) open every run; only the scenarios about start-up
+# keep them, so a changed start-up text rewrites those transcripts and no others.
+set -euo pipefail
 drive=$(realpath "$1") gencat=$(realpath "$2") demo=$(realpath "$3") script=$(realpath "$4") update=${5:-}
 here=$(cd "$(dirname "$0")" && pwd)
 expected="${script%.script}.out"
@@ -21,7 +24,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 fixture=small overlays=() removes=() want_exit=0 no_catalog=0 projects= driver_options=()
-linked_catalog=0 links=()
+linked_catalog=0 links=() keep_start_up=0
 while IFS= read -r line; do
   case "$line" in
     "# fixture: "*) fixture=${line#"# fixture: "} ;;
@@ -33,6 +36,8 @@ while IFS= read -r line; do
     "# link: "*) links+=("${line#"# link: "}") ;;
     "# projects: "*) projects=${line#"# projects: "} ;;
     "# driver-option: "*) driver_options+=("${line#"# driver-option: "}") ;;
+    "# transcript: start-up") keep_start_up=1 ;;
+    "# transcript: "*) echo "unknown transcript directive: $line" >&2; exit 2 ;;
   esac
 done < "$script"
 
@@ -73,9 +78,16 @@ fi
 
 export XDG_RUNTIME_DIR="$work/xdg" && mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 # Messages that name files show the temporary app folder as <app>.
-(cd "$app" && QT_QPA_PLATFORM=offscreen "$drive" --app-dir "$app" "${driver_options[@]}" "$script") > "$work/raw" 2> "$work/stderr"
-status=$?
-sed "s|$app|<app>|g" "$work/raw" > "$work/actual"
+status=0
+(cd "$app" && QT_QPA_PLATFORM=offscreen "$drive" --app-dir "$app" "${driver_options[@]}" "$script") \
+  > "$work/raw" 2> "$work/stderr" || status=$?
+sed "s|$app|<app>|g" "$work/raw" > "$work/named"
+if [ "$keep_start_up" = 1 ]; then
+  cp "$work/named" "$work/actual"
+else
+  # Only start-up reports progress, all of it before the first command; a box it shows stays, as does all after.
+  awk 'after || !/^(status|progress): / { after = 1; print }' "$work/named" > "$work/actual"
+fi
 # What the driver wrote to standard error goes with the test's output; a sanitizer report there fails the test.
 cat "$work/stderr" >&2
 if grep -qE "(Address|Leak|UndefinedBehavior|Thread|Memory)Sanitizer|runtime error:" "$work/stderr"; then

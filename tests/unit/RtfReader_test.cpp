@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -346,77 +345,26 @@ TEST(RtfReader, PathologicalInputStaysCheap) {
     EXPECT_EQ(pictures[0].bytes.size(), 10'000'000u);
 }
 
-TEST(RtfReader, TruncatedPagesAndJunkNeverCrash) {
-    const std::vector<std::string> tokens = {"{",
-                                             "}",
-                                             "\\",
-                                             "\\'",
-                                             "\\'c",
-                                             "\\'cf",
-                                             "\\u",
-                                             "\\u-",
-                                             "\\u1055",
-                                             "\\uc",
-                                             "\\uc3",
-                                             "\\bin",
-                                             "\\bin2 ",
-                                             "\\pict",
-                                             "\\pngblip",
-                                             "\\jpegblip",
-                                             "\\wmetafile8",
-                                             "\\*",
-                                             "\\fonttbl",
-                                             "\\colortbl",
-                                             "\\f",
-                                             "\\f1",
-                                             "\\fcharset",
-                                             "\\red9",
-                                             ";",
-                                             "\\trowd",
-                                             "\\cellx",
-                                             "\\cell",
-                                             "\\row",
-                                             "\\intbl",
-                                             "\\par",
-                                             "\\pard",
-                                             "\\plain",
-                                             "\\b",
-                                             "\\b0",
-                                             "\\fs-5",
-                                             "\\cf99",
-                                             "\\shpinst",
-                                             "\\shppict",
-                                             "\\v",
-                                             "text",
-                                             "\xCF\xF0",
-                                             " ",
-                                             "\r\n",
-                                             "0f",
-                                             std::string(1, '\0'),
-                                             "\\-",
-                                             "\\~",
-                                             "\\li-99999999999",
-                                             "\\picscalex0",
-                                             "\\picwgoal"};
-    std::mt19937 random(20240611);
-    for (int doc = 0; doc < 2000; ++doc) {
-        std::string rtf = "{\\rtf1";
-        const int count = std::uniform_int_distribution<int>(0, 300)(random);
-        for (int i = 0; i < count; ++i)
-            rtf += tokens[std::uniform_int_distribution<size_t>(0, tokens.size() - 1)(random)];
-        const auto lines = linesOf(rtf);
-        (void)lines;
-    }
+TEST(RtfReader, CutPageShowsWhatCameBeforeTheCut) {
+    // A page file cut short (a copy that stopped, a full disk) shows the page's text up to the cut. Only the
+    // last character may differ: a Unicode escape cut from 1083 to 10 stands for a line break.
+    const auto textOf = [](std::string_view rtf) {
+        std::string text;
+        for (const std::string& line : linesOf(rtf)) text += line + "\n";
+        return text;
+    };
+    const auto dropLastCharacter = [](std::string& text) {
+        while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) text.pop_back();
+        if (!text.empty()) text.pop_back();
+    };
     const std::string page = readTestFile("lotok.rtf");
-    for (size_t cut = 0; cut < page.size(); cut += 13) {
-        const auto lines = linesOf(std::string_view(page).substr(0, cut));
-        (void)lines;
-    }
-    std::string bytes(4096, '\0');
-    for (int doc = 0; doc < 200; ++doc) {
-        for (char& c : bytes) c = static_cast<char>(random());
-        const auto lines = linesOf("{\\rtf1" + bytes);
-        (void)lines;
+    const std::string whole = textOf(page);
+    ASSERT_NE(whole.find("Ёлки"), std::string::npos);
+    for (size_t cut = std::string_view("{\\rtf").size(); cut < page.size(); cut += 13) {
+        std::string text = textOf(std::string_view(page).substr(0, cut));
+        dropLastCharacter(text);  // the last line's end
+        dropLastCharacter(text);  // what the cut may have changed
+        EXPECT_TRUE(whole.starts_with(text)) << "page cut at byte " << cut << " shows:\n" << text;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +18,8 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -73,6 +76,17 @@ int keyFor(QChar c) {
     return Qt::Key_unknown;
 }
 
+QPoint indicatorCentre(QAbstractButton* button) {
+    // Where the box or circle is drawn: the button's own rectangle may stretch past its text.
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const auto element = qobject_cast<QRadioButton*>(button) ? QStyle::SE_RadioButtonIndicator
+                         : qobject_cast<QCheckBox*>(button)  ? QStyle::SE_CheckBoxIndicator
+                                                             : QStyle::SE_PushButtonContents;
+    return button->style()->subElementRect(element, &option, button).center();
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(ui::Program& program, PrintingPrompter& prompter, PrintingFileChooser& files,
@@ -115,7 +129,24 @@ void ScriptRunner::fail(const std::string& why) {
     _exit(1);
 }
 
+void ScriptRunner::pause(int milliseconds) {
+    pausing_ = true;
+    if (milliseconds > 0) QTest::qWait(milliseconds);
+    // qWait may sleep through its last moments; what came due then is delivered too.
+    QCoreApplication::processEvents();
+    pausing_ = false;
+    // Queued again before the command goes on, so that a modal dialog it opens still runs the rest.
+    if (nextDeferred_) {
+        nextDeferred_ = false;
+        QTimer::singleShot(0, this, &ScriptRunner::runNext);
+    }
+}
+
 void ScriptRunner::runNext() {
+    if (pausing_) {
+        nextDeferred_ = true;
+        return;
+    }
     while (next_ < lines_.size()) {
         std::string line = lines_[next_++];
         current_ = next_;
@@ -233,19 +264,43 @@ void ScriptRunner::click(const std::string& name) {
 
 void ScriptRunner::select(const std::string& name, const std::string& item) {
     QWidget* widget = require(name);
-    if (auto* radio = qobject_cast<QAbstractButton*>(widget)) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         if (item != "checked") fail("a radio button or check box takes: checked");
-        if (!clickable(radio)) return notClickable(name);
-        radio->click();
+        if (!clickable(button)) return notClickable(name);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, indicatorCentre(button));
         return;
     }
     auto* combo = qobject_cast<QComboBox*>(widget);
     if (!combo) fail(name + " is not a drop-down list");
-    const int index = combo->findText(q(item), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0) fail("no item \"" + item + "\" in " + name);
+    const int row = combo->findText(q(item), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (row < 0) fail("no item \"" + item + "\" in " + name);
     if (!clickable(combo)) return notClickable(name);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
+    // The offscreen platform activates the open list as a window of its own. Delivered while the list is
+    // open, that leaves the window active, as on a desktop, and its focus comes back when the list closes.
+    pause(0);
+    // A click on the box opens its list; the hand then moves to the item and clicks it where it is drawn.
+    QTest::mouseClick(combo, Qt::LeftButton, Qt::NoModifier, combo->rect().center());
+    QAbstractItemView* view = combo->view();
+    if (!view->isVisible()) fail("the list of " + name + " does not open");
+    pause(0);
+    const QModelIndex index = combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex());
+    view->scrollTo(index);
+    const QPoint where = rowCentre(view, index, name);
+    QMouseEvent move(QEvent::MouseMove, where, view->viewport()->mapToGlobal(where), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, where);
+    // The list takes a click on the very spot that opened it, this soon, for the end of the opening click;
+    // the user clicks again a moment later.
+    if (view->isVisible()) {
+        pause(QApplication::doubleClickInterval() * 11 / 10);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, where);
+    }
+    // A list still open means the click chose nothing, as for an item that cannot be chosen.
+    if (view->isVisible()) {
+        combo->hidePopup();
+        fail("the item \"" + item + "\" of " + name + " cannot be chosen");
+    }
 }
 
 void ScriptRunner::pick(const std::string& name, const std::string& rowText, bool byMouse) {
@@ -270,10 +325,10 @@ void ScriptRunner::pick(const std::string& name, const std::string& rowText, boo
 }
 
 QPoint ScriptRunner::rowCentre(QAbstractItemView* view, const QModelIndex& index, const std::string& name) {
-    const QRect rect = view->visualRect(index);
-    if (!rect.isValid() || !view->viewport()->rect().contains(rect.center()))
-        fail("the row of " + name + " is not where a click can reach it");
-    return rect.center();
+    // A row wider than the list (a long picker entry) is clicked in the part the list shows.
+    const QRect shown = view->visualRect(index) & view->viewport()->rect();
+    if (shown.isEmpty()) fail("the row of " + name + " is not where a click can reach it");
+    return shown.center();
 }
 
 void ScriptRunner::doubleClick(const std::string& name) {
@@ -366,9 +421,11 @@ void ScriptRunner::tab(const std::string& name) {
     const int index = pages->indexOf(sheet);
     if (!pages->isTabVisible(index) || !pages->isTabEnabled(index) || !clickable(pages))
         return notClickable(name);
-    // A real click tells the bar first, then the page changes.
-    emit pages->tabBarClicked(index);
-    pages->setCurrentIndex(index);
+    QTabBar* bar = pages->tabBar();
+    const QPoint where = bar->tabRect(index).center();
+    if (!bar->isVisible() || !bar->rect().contains(where))
+        fail("the tab of " + name + " is not where a click can reach it");
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, where);
 }
 
 void ScriptRunner::menu(const std::string& name, const std::string& item) {

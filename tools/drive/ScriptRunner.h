@@ -32,6 +32,9 @@ class ScriptRunner : public QObject {
 
   private:
     void runNext();
+    // Lets time pass as a user's pause (0: what is queued now): the event loop runs, the next command waits
+    // for this one.
+    void pause(int milliseconds);
     void run(const std::string& command, const std::string& rest);
 
     // At the end of the script or of the program: answers that no question took, and files that no open
@@ -69,6 +72,8 @@ class ScriptRunner : public QObject {
     std::vector<std::string> lines_;
     size_t next_ = 0;
     size_t current_ = 0;  // 1-based number of the line being run
+    bool pausing_ = false;
+    bool nextDeferred_ = false;  // the next command came due during a pause
 };
 
 }  // namespace brenvoll::drive

@@ -25,6 +25,15 @@ int usage(const char* why) {
     return 2;
 }
 
+QtMessageHandler qtMessageHandler = nullptr;
+
+// The offscreen platform warns at every drop-down list and menu it opens that it cannot raise a window or
+// grab the keyboard; a desktop can, and the warnings would bury the script's own errors.
+void dropOffscreenLimits(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support"))) return;
+    qtMessageHandler(type, context, message);
+}
+
 std::vector<std::string> readLines(std::istream& in) {
     std::vector<std::string> lines;
     std::string line;
@@ -67,6 +76,7 @@ int main(int argc, char* argv[]) {
 
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    qtMessageHandler = qInstallMessageHandler(dropOffscreenLimits);
 
     brenvoll::drive::PrintingPrompter prompter;
     brenvoll::drive::PrintingProgress progress;
