@@ -16,22 +16,23 @@ ReadAhead::~ReadAhead() {
 }
 
 void ReadAhead::readFiles(const store::CatalogStore& store) {
+    store::FileArena arena;
     for (size_t k = 0; k < files_.size(); ++k) {
         const File& file = files_[k];
         try {
             Read read;
             switch (file.kind) {
                 case Kind::TreeList:
-                    read.list = store.readTreeList(file.relativePath);
+                    read.list = store.readTreeList(file.relativePath, nullptr, &arena);
                     break;
                 case Kind::TreeWithLevels:
-                    read.list = store.readTreeList(file.relativePath, &read.levels);
+                    read.list = store.readTreeList(file.relativePath, &read.levels, &arena);
                     break;
                 case Kind::PlainList:
-                    read.list = store.readPlainList(file.relativePath);
+                    read.list = store.readPlainList(file.relativePath, &arena);
                     break;
                 case Kind::Bytes:
-                    read.bytes = store.readBytes(file.relativePath);
+                    read.bytes = store.readBytes(file.relativePath, &arena);
                     break;
             }
             promises_[k].set_value(std::move(read));

@@ -85,20 +85,21 @@ std::vector<std::string> CatalogStore::loadTreeTexts(std::string_view relativePa
     return text::parseTreeTexts(readBuffer_, CatalogPath(relativePath));
 }
 
-FileBytes CatalogStore::readBytes(std::string_view relativePath) const {
-    return readFileBytes(hostPath(relativePath));
+FileBytes CatalogStore::readBytes(std::string_view relativePath, FileArena* arena) const {
+    return readFileBytes(hostPath(relativePath), arena);
 }
 
-EntryList CatalogStore::readPlainList(std::string_view relativePath) const {
-    FileBytes file = readFileBytes(hostPath(relativePath));
-    auto spans = plainListSpans({file.data.get(), file.size}, CatalogPath(relativePath));
+EntryList CatalogStore::readPlainList(std::string_view relativePath, FileArena* arena) const {
+    FileBytes file = readFileBytes(hostPath(relativePath), arena);
+    auto spans = plainListSpans({file.data.get(), file.size}, CatalogPath(relativePath), arena);
     const char* bytes = file.data.get();
     return EntryList(std::move(file.data), bytes, std::move(spans));
 }
 
-EntryList CatalogStore::readTreeList(std::string_view relativePath, std::vector<int>* levels) const {
-    FileBytes file = readFileBytes(hostPath(relativePath));
-    auto spans = treeListSpans({file.data.get(), file.size}, CatalogPath(relativePath), levels);
+EntryList CatalogStore::readTreeList(std::string_view relativePath, std::vector<int>* levels,
+                                     FileArena* arena) const {
+    FileBytes file = readFileBytes(hostPath(relativePath), arena);
+    auto spans = treeListSpans({file.data.get(), file.size}, CatalogPath(relativePath), levels, arena);
     const char* bytes = file.data.get();
     return EntryList(std::move(file.data), bytes, std::move(spans));
 }

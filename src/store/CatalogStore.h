@@ -51,14 +51,16 @@ class CatalogStore {
     std::vector<text::TreeLine> LoadTreeFile(std::string_view relativePath) const;
     // The texts of a tree-form file read as a flat list (the product lists).
     std::vector<std::string> loadTreeTexts(std::string_view relativePath) const;
-    // The same readings with the entries as views into the file's bytes, read once: what start-up keeps.
-    EntryList readPlainList(std::string_view relativePath) const;
+    // The same readings with the entries as views into the file's bytes, read once: what start-up keeps. With
+    // an arena, the bytes and the entries' places take their memory from it.
+    EntryList readPlainList(std::string_view relativePath, FileArena* arena = nullptr) const;
     // levels, when given, receives every line's nesting level.
-    EntryList readTreeList(std::string_view relativePath, std::vector<int>* levels = nullptr) const;
+    EntryList readTreeList(std::string_view relativePath, std::vector<int>* levels = nullptr,
+                           FileArena* arena = nullptr) const;
     // Whole bytes of a catalog file (path relative to the root); FileError naming it when it cannot be read.
     std::string readFile(std::string_view relativePath) const;
     // The same bytes in memory of their own, for files kept as they are read.
-    FileBytes readBytes(std::string_view relativePath) const;
+    FileBytes readBytes(std::string_view relativePath, FileArena* arena = nullptr) const;
 
     // Filling (start-up only).
     void setTree(const std::vector<text::TreeLine>& lines);
