@@ -31,10 +31,11 @@ void ReadAhead::readFiles(const store::CatalogStore& store) {
                 case Kind::PlainList:
                     read.list = store.readPlainList(file.relativePath, &arena);
                     break;
-                case Kind::Bytes:
-                    read.bytes = store.readBytes(file.relativePath, &arena);
+                case Kind::Readable:
+                    read.readable = store.readableFile(file.relativePath);
                     break;
             }
+            if (file.prepare) file.prepare(read, arena);
             promises_[k].set_value(std::move(read));
         } catch (...) {
             // Start-up stops at this file: the later ones are never taken.

@@ -1,6 +1,7 @@
 #pragma once
-// Start-up's files read and split on a thread of their own, in the order start-up takes them, while start-up
-// builds the indexes and pickers of those already taken: loading then costs about as long as reading.
+// Start-up's files read, split and prepared on a thread of their own, in the order start-up takes them, while
+// the windows are built: start-up then only puts into place what is ready.
+#include <functional>
 #include <future>
 #include <string>
 #include <vector>
@@ -11,15 +12,23 @@ namespace brenvoll::app {
 
 class ReadAhead {
   public:
-    enum class Kind { TreeList, TreeWithLevels, PlainList, Bytes };
+    enum class Kind { TreeList, TreeWithLevels, PlainList, Readable };
+    struct Read {
+        store::EntryList list;           // TreeList, TreeWithLevels, PlainList
+        std::vector<int> levels;         // TreeWithLevels
+        std::filesystem::path readable;  // Readable: the host file, found readable and not read
+        // What a file's preparation made of it.
+        store::ContentsTree contents;
+        store::PreparedList prepared;
+        store::EntryList pickerEntries;
+    };
+    using Prepare = std::function<void(Read&, store::FileArena&)>;
     struct File {
         std::string relativePath;
         Kind kind;
-    };
-    struct Read {
-        store::EntryList list;    // TreeList, TreeWithLevels, PlainList
-        std::vector<int> levels;  // TreeWithLevels
-        store::FileBytes bytes;   // Bytes
+        // Runs on the reading thread once the file is read, in the order of the files, with the memory the
+        // files are read into; none for a file taken as it is read.
+        Prepare prepare;
     };
 
     // Starts reading at once. The store's list-reading functions only use its root folder, so the caller may
@@ -30,8 +39,9 @@ class ReadAhead {
     ReadAhead(const ReadAhead&) = delete;
     ReadAhead& operator=(const ReadAhead&) = delete;
 
-    // The next file in order, which must be relativePath; what reading it threw (a FileError, an invalid tree
-    // level) is thrown here, so the caller fails at the same file and step as reading it itself would.
+    // The next file in order, which must be relativePath; what reading or preparing it threw (a FileError, an
+    // invalid tree level) is thrown here, so the caller fails at the same file and step as reading it itself
+    // would.
     Read take(std::string_view relativePath);
 
   private:

@@ -1,34 +1,20 @@
 #include "store/FileArena.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
 #include <cstdint>
+
+#include "store/LargePages.h"
 
 namespace brenvoll::store {
 namespace {
 
-constexpr size_t kLargePage = size_t{2} << 20;
 constexpr size_t kLargestBlock = size_t{64} << 20;
 constexpr size_t kAlignment = alignof(std::max_align_t);
 
-// A block of size bytes; one of at least a large page starts at a large-page boundary and asks for large
-// pages, which the system gives where it can.
 std::shared_ptr<char[]> mapBlock(size_t size) {
-    const bool large = size >= kLargePage;
-    const size_t mapped = large ? size + kLargePage : size;
-    void* at = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (at == MAP_FAILED) return nullptr;
-    auto* start = static_cast<char*>(at);
-    if (large) {
-        const auto address = reinterpret_cast<std::uintptr_t>(start);
-        const size_t head = (kLargePage - address % kLargePage) % kLargePage;
-        if (head > 0) ::munmap(start, head);
-        if (const size_t tail = mapped - head - size; tail > 0) ::munmap(start + head + size, tail);
-        start += head;
-        ::madvise(start, size, MADV_HUGEPAGE);
-    }
-    return std::shared_ptr<char[]>(start, [size](char* block) { ::munmap(block, size); });
+    auto* start = static_cast<char*>(mapLargePages(size));
+    if (!start) return nullptr;
+    return std::shared_ptr<char[]>(start, [size](char* block) { unmapLargePages(block, size); });
 }
 
 }  // namespace

@@ -80,6 +80,17 @@ void appendPrimaryKey(std::string& keys, std::string_view cp1251) {
         key[i] = static_cast<char>(t.primary[static_cast<unsigned char>(cp1251[i])]);
 }
 
+int comparePrimary(std::string_view a, std::string_view b) {
+    const Table& t = table();
+    const size_t common = std::min(a.size(), b.size());
+    for (size_t i = 0; i < common; ++i) {
+        const int wa = t.primary[static_cast<unsigned char>(a[i])],
+                  wb = t.primary[static_cast<unsigned char>(b[i])];
+        if (wa != wb) return wa - wb;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
 bool yoBefore(std::string_view a, std::string_view b) {
     const Table& t = table();
     for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {

@@ -31,7 +31,9 @@ TEST(FileArena, PiecesAreApartAlignedAndOutliveTheArena) {
         const char* piece = pieces[k].get();
         const char expected = static_cast<char>('a' + k);
         for (size_t i = 0; i < sizes[k]; i += 997) ASSERT_EQ(piece[i], expected) << "byte " << i;
-        if (sizes[k] > 0) ASSERT_EQ(piece[sizes[k] - 1], expected) << "the last byte";
+        if (sizes[k] > 0) {
+            ASSERT_EQ(piece[sizes[k] - 1], expected) << "the last byte";
+        }
     }
 }
 
