@@ -1,4 +1,5 @@
-// The memory start-up reads its files into: pieces that never overlap and outlive the arena.
+// The memory start-up reads its files into: pieces that never overlap and outlive the arena, and tables that
+// may sit on large pages.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "store/FileArena.h"
+#include "store/LargePages.h"
 
 namespace brenvoll::store {
 namespace {
@@ -35,6 +37,20 @@ TEST(FileArena, PiecesAreApartAlignedAndOutliveTheArena) {
             ASSERT_EQ(piece[sizes[k] - 1], expected) << "the last byte";
         }
     }
+}
+
+// Tables past a large page are mapped of their own; growing across that size keeps every entry.
+TEST(LargePageAllocator, TablesKeepTheirEntriesAsTheyGrowPastALargePage) {
+    std::vector<std::uint32_t, LargePageAllocator<std::uint32_t>> table;
+    const std::uint32_t count = 3 * kLargePage / sizeof(std::uint32_t);
+    for (std::uint32_t k = 0; k < count; ++k) table.push_back(k * 2654435761u);
+    for (std::uint32_t k = 0; k < count; k += 4099) ASSERT_EQ(table[k], k * 2654435761u) << k;
+    EXPECT_EQ(table.back(), (count - 1) * 2654435761u);
+    auto copy = table;
+    table.clear();
+    table.shrink_to_fit();
+    EXPECT_EQ(copy.size(), count);
+    EXPECT_EQ(copy[count / 2], (count / 2) * 2654435761u);
 }
 
 }  // namespace
