@@ -1,6 +1,5 @@
 #include "app/StartUpFiles.h"
 
-#include <memory>
 #include <stdexcept>
 
 #include "text/Cp1251.h"
@@ -51,32 +50,23 @@ std::vector<ReadAhead::File> startUpFiles() {
         files.push_back({structureFile(name), kind, std::move(prepare)});
     };
     const auto asList = [](List list) {
-        return [list](Read& read, store::FileArena& arena) {
+        return [list](Read& read, store::FileArena& arena, const ReadAhead&) {
             read.prepared = store::prepareList(list, std::move(read.list), &arena);
         };
     };
-    // The units the pickers are sorted against, handed from their file to the pickers' files on the reading
-    // thread alone.
-    auto units = std::make_shared<store::EntryList>();
-    const auto asPickerList = [units](List list) {
-        return [list, units](Read& read, store::FileArena& arena) {
-            read.pickerEntries = search::sortedPickerEntries(read.list, *units);
+    // The pickers hold the products among their entries, sorted: those whose unit (TV_Izm) is not empty.
+    const auto asPickerList = [](List list) {
+        return [list](Read& read, store::FileArena& arena, const ReadAhead& ahead) {
+            read.pickerEntries =
+                search::sortedPickerEntries(read.list, ahead.listRead(structureFile("FileTVIzm")));
             read.prepared = store::prepareList(list, std::move(read.list), &arena);
         };
     };
 
-    add("FileTreeView", Kind::TreeWithLevels, [](Read& read, store::FileArena& arena) {
+    add("FileTreeView", Kind::TreeWithLevels, [](Read& read, store::FileArena& arena, const ReadAhead&) {
         read.contents = store::makeContentsTree(std::move(read.list), read.levels, &arena);
     });
-    for (const ListFile& file : kProductLists) {
-        if (file.list == List::TV_Izm)
-            add(file.name, Kind::TreeList, [units](Read& read, store::FileArena&) {
-                *units = read.list;
-                read.prepared = store::prepareList(List::TV_Izm, std::move(read.list));
-            });
-        else
-            add(file.name, Kind::TreeList, asList(file.list));
-    }
+    for (const ListFile& file : kProductLists) add(file.name, Kind::TreeList, asList(file.list));
     for (int k = 0; k < 6; ++k) add(textPathsFile(k), Kind::TreeList, asList(nthList(List::TV_Path_T1, k)));
     for (int k = 0; k < 6; ++k)
         add(picturePathsFile(k), Kind::TreeList, asList(nthList(List::TV_Path_P1, k)));

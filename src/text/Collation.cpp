@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "text/Cp1251.h"
 
@@ -83,7 +85,15 @@ void appendPrimaryKey(std::string& keys, std::string_view cp1251) {
 int comparePrimary(std::string_view a, std::string_view b) {
     const Table& t = table();
     const size_t common = std::min(a.size(), b.size());
-    for (size_t i = 0; i < common; ++i) {
+    // Equal bytes weigh the same, and a list's neighbours often share a long start: skip it eight bytes at a
+    // time.
+    size_t i = 0;
+    for (std::uint64_t wa, wb; i + 8 <= common; i += 8) {
+        std::memcpy(&wa, a.data() + i, 8);
+        std::memcpy(&wb, b.data() + i, 8);
+        if (wa != wb) break;
+    }
+    for (; i < common; ++i) {
         const int wa = t.primary[static_cast<unsigned char>(a[i])],
                   wb = t.primary[static_cast<unsigned char>(b[i])];
         if (wa != wb) return wa - wb;
