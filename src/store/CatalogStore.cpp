@@ -85,8 +85,8 @@ std::vector<std::string> CatalogStore::loadTreeTexts(std::string_view relativePa
     return text::parseTreeTexts(readBuffer_, CatalogPath(relativePath));
 }
 
-FileBytes CatalogStore::readBytes(std::string_view relativePath, FileArena* arena) const {
-    return readFileBytes(hostPath(relativePath), arena);
+FileBytes CatalogStore::readBytes(std::string_view relativePath) const {
+    return readFileBytes(hostPath(relativePath));
 }
 
 std::filesystem::path CatalogStore::readableFile(std::string_view relativePath) const {

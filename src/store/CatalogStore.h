@@ -64,7 +64,7 @@ class CatalogStore {
     // Whole bytes of a catalog file (path relative to the root); FileError naming it when it cannot be read.
     std::string readFile(std::string_view relativePath) const;
     // The same bytes in memory of their own, for files kept as they are read.
-    FileBytes readBytes(std::string_view relativePath, FileArena* arena = nullptr) const;
+    FileBytes readBytes(std::string_view relativePath) const;
     // The host file, once it is sure it can be opened for reading; FileError as readFile throws otherwise.
     std::filesystem::path readableFile(std::string_view relativePath) const;
 
@@ -117,7 +117,7 @@ class CatalogStore {
     std::array<std::filesystem::path, 12> authoring_;
     std::optional<int> pictureTabSetting_;
     std::optional<int> initialPictureTabs_;
-    // The keys are views into the lists' bytes, which never move.
+    // They share the lists' bytes, which never move.
     LastMatchIndex lastIndexByCode_;
     LastMatchIndex lastIndexByLogicCode_;
     // The readings that copy their entries (kit files, the catalog check) read through this one buffer.

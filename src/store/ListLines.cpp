@@ -46,7 +46,7 @@ LineEnds countLineEnds(std::string_view bytes) {
     return counts;
 }
 
-// count spans from arena, or of their own without one.
+// Room for count spans, from arena when one is given.
 SpanTable spanTable(size_t count, FileArena* arena) {
     SpanTable table;
     if (arena) {
