@@ -100,8 +100,8 @@ double median(const std::vector<double>& sorted) {
     return n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
 }
 
-// The list files LoadCatalog reads: every file of the folder Structure (the kit folders below it are read
-// by the wizard, not at start-up).
+// The list files of start-up: every file of the folder Structure (the kit folders below it are read by the
+// wizard, not at start-up). LoadCatalog only finds the twelve authoring files readable, so it reads less.
 std::vector<fs::path> listFiles(const fs::path& structure) {
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(structure))

@@ -43,7 +43,7 @@ class ReadingLoader final : public browser::PageLoader {
 void writeCatalog(const fs::path& root, const std::vector<std::string>& parts) {
     static fuzz::FileSet files;
     for (size_t k = 0; k < kParts; ++k) files.put(root / kFuzzedFiles[k], parts[k]);
-    // The other tabs' path lists as the first tab's; the authoring files are kept as read, never parsed.
+    // The other tabs' path lists as the first tab's; the authoring files are only found readable.
     for (int t = 2; t <= 6; ++t) {
         files.put(root / ("Structure/FileTVPT" + std::to_string(t)), parts[10]);
         files.put(root / ("Structure/FileTVPP" + std::to_string(t)), parts[11]);

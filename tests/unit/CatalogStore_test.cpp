@@ -5,6 +5,7 @@
 
 #include "TempFolder.h"
 #include "core/store/CatalogStore.h"
+#include "core/store/HostFiles.h"
 #include "core/text/Cp1251.h"
 #include "core/text/Errors.h"
 
@@ -148,6 +149,33 @@ TEST(CatalogStore, BytesKeptAsReadAreTheFilesBytesWithItsErrors) {
             FAIL() << "an unreadable file gives bytes";
         } catch (const FileError& e) {
             EXPECT_EQ(e.message(), expected);
+        }
+    }
+}
+
+// Files start-up only needs to be able to read: refused with the error reading them gives, found where
+// reading finds them.
+TEST(CatalogStore, ReadableFileIsRefusedOrFoundAsReadingIt) {
+    const TempFolder dir("store");
+    writeFile(dir / "0_TELVA" / "Structure" / "FileText.txt", "a\r\nb\r\n");
+    std::filesystem::create_directories(dir / "0_TELVA" / "Structure" / "Folder.txt");
+    const CatalogStore store(dir.path());
+    for (const char* file : {"Structure\\FileText.txt", "structure\\FILETEXT.TXT", "Structure\\Missing.txt",
+                             "Structure\\Folder.txt"}) {
+        SCOPED_TRACE(file);
+        std::optional<std::string> bytes;
+        std::string refusal;
+        try {
+            bytes = store.readFile(file);
+        } catch (const FileError& e) {
+            refusal = e.message();
+        }
+        try {
+            const auto host = store.readableFile(file);
+            ASSERT_TRUE(bytes) << "found readable, but reading it fails";
+            EXPECT_EQ(store::readWholeFile(host), *bytes);
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.message(), refusal);
         }
     }
 }

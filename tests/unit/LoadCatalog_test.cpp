@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "TempFolder.h"
 #include "core/app/LoadCatalog.h"
+#include "core/text/Collation.h"
 #include "core/text/Cp1251.h"
 #include "core/text/Errors.h"
 
@@ -261,4 +263,135 @@ TEST(BuildPickers, SortedIgnoringCaseWithDuplicatesAndOnlyProducts) {
     EXPECT_THROW(search::buildPicker(source, {"x", "x"}, 0), AppError)
         << "a source longer than the unit list";
     EXPECT_FALSE(search::buildPicker(source, units, 6).selected) << "fewer entries than the initial position";
+}
+
+// Blank and repeated codes, headings, nesting, letter case and "ё", entries out of order: the catalog read
+// ahead while the windows are built must answer exactly as one filled by reading each file in place.
+TEST(LoadCatalog, StoreAndPickersAreThoseOfReadingEachFileInPlace) {
+    const std::vector<std::string> codes = {"",   "B7", "a1", "B7",      "",      w("Ёж-1"),
+                                            "A1", "c",  "a1", w("Еж-1"), w("ел"), "B7"};
+    std::vector<std::string> units;
+    for (const auto& code : codes) units.push_back(code.empty() ? "" : w("Шт"));
+    CatalogFolder folder(codes, units);
+    folder.write("FileTreeView", {"Section", "\tPage", "\t\tName B7", "\t\tName a1", "\tPage", "\t\tName",
+                                  "\t\tName", "Section", "\tName c", "\t\tName a1", "\tName B7", "Page"});
+    // Logic records: the code is columns 1-20 without the blanks that pad it.
+    folder.write("FileTVL1", {"L1", "L2", "L1" + std::string(30, ' ') + "tail", "",
+                              "L3" + std::string(18, ' ') + "x", "L2   ", "L1", "", "", "", "", ""});
+    store::CatalogStore loaded(folder.app);
+    search::Pickers pickers;
+    Recorder rec;
+    app::LoadCatalog(loaded, pickers, rec, rec);
+
+    store::CatalogStore reference(folder.app);
+    reference.setTree(reference.LoadTreeFile("Structure\\FileTreeView"));
+    reference.setList(List::TV_Cod, reference.loadTreeTexts("Structure\\FileTVCod"));
+    reference.setList(List::TV_Logik1, reference.loadTreeTexts("Structure\\FileTVL1"));
+    const store::EntryList unitList = reference.loadTreeTexts("Structure\\FileTVIzm");
+    const store::EntryList codeSource = reference.LoadPlainFile("Structure\\FileKod");
+    const store::EntryList nameSource = reference.LoadPlainFile("Structure\\FileName");
+
+    ASSERT_EQ(loaded.nodeCount(), reference.nodeCount());
+    for (int k = 0; k < loaded.nodeCount(); ++k) {
+        SCOPED_TRACE(k);
+        const auto &got = loaded.nodes()[static_cast<size_t>(k)],
+                   &want = reference.nodes()[static_cast<size_t>(k)];
+        EXPECT_EQ(got.text, want.text);
+        EXPECT_EQ(got.level, want.level);
+        EXPECT_EQ(got.parent, want.parent);
+        EXPECT_EQ(got.children, want.children);
+    }
+    std::vector<std::string> keys = {"", "absent", "Name", "Page", "L1", "L2", "L3", "L1 ", "tail"};
+    for (const auto& code : codes) keys.push_back(code);
+    for (const auto& node : reference.nodes()) keys.emplace_back(node.text);
+    for (const auto& key : keys) {
+        SCOPED_TRACE(text::toUtf8(key));
+        EXPECT_EQ(loaded.FindByCode(key), reference.FindByCode(key));
+        EXPECT_EQ(loaded.FindNodeByCaption(key), reference.FindNodeByCaption(key));
+        EXPECT_EQ(loaded.findByLogicCode(key), reference.findByLogicCode(key));
+    }
+    EXPECT_EQ(loaded.FindByCode("B7"), 11) << "the last of three nodes with the code";
+    EXPECT_EQ(loaded.findByLogicCode("L1"), 6);
+
+    const struct {
+        search::Picker& picker;
+        const store::EntryList& source;
+        int initialPosition;
+    } built[] = {{pickers.codes, codeSource, 115}, {pickers.names, nameSource, 45}};
+    for (const auto& b : built) {
+        const search::Picker expected = search::buildPicker(b.source, unitList, b.initialPosition);
+        EXPECT_EQ(b.picker.items, std::vector<std::string>(expected.items.begin(), expected.items.end()));
+        EXPECT_EQ(b.picker.selected, expected.selected);
+    }
+    EXPECT_EQ(loaded.list(List::TV_Izm), std::vector<std::string>(unitList.begin(), unitList.end()));
+    EXPECT_EQ(loaded.list(List::ComBoxName0), std::vector<std::string>(nameSource.begin(), nameSource.end()));
+}
+
+// Nothing in the program reads the authoring files, so start-up only makes sure each one can be read: a file
+// that cannot stops it with the error reading it gives, at the same place.
+TEST(LoadCatalog, AuthoringFilesMustBeReadableAndAreReadWhenAsked) {
+    const std::string file = "FilePicture6.txt";
+    for (const bool folderInItsPlace : {false, true}) {
+        SCOPED_TRACE(folderInItsPlace ? "a folder in its place" : "missing");
+        CatalogFolder folder({"A", "B"}, {w("Шт"), w("Шт")});
+        folder.remove(file);
+        if (folderInItsPlace) fs::create_directories(folder.app / "0_TELVA" / "Structure" / file);
+        store::CatalogStore store(folder.app);
+        std::string expected;
+        try {
+            store.readFile("Structure\\" + file);
+        } catch (const FileError& e) {
+            expected = e.message();
+        }
+        ASSERT_FALSE(expected.empty());
+        search::Pickers pickers;
+        Recorder rec;
+        try {
+            app::LoadCatalog(store, pickers, rec, rec);
+            FAIL() << "an unreadable authoring file must stop the loading";
+        } catch (const FileError& e) {
+            EXPECT_EQ(e.message(), expected);
+        }
+        EXPECT_EQ(store.list(List::TV_N_Pict).size(), 2u) << "what was read before it stays";
+        EXPECT_EQ(store.authoringList(10).size(), 2u) << "the authoring files before it are set";
+    }
+
+    CatalogFolder folder({"A", "B"}, {w("Шт"), w("Шт")});
+    store::CatalogStore store(folder.app);
+    search::Pickers pickers;
+    Recorder rec;
+    app::LoadCatalog(store, pickers, rec, rec);
+    folder.write(file, {"one", "two", "three"});
+    EXPECT_EQ(store.authoringList(11), (std::vector<std::string>{"one", "two", "three"}));
+}
+
+// The pickers list their entries in a stable sort by the reading order's key, however the source is ordered.
+TEST(BuildPickers, OrderIsAStableSortByTheCollationKey) {
+    std::vector<std::string> shuffled;
+    const std::string letters[] = {"a", "A", "b", w("е"), w("Ё"), w("ё"), w("Е"), "1", " ", w("я")};
+    for (int k = 0; k < 2000; ++k)
+        shuffled.push_back(letters[(k * 7) % 10] + letters[(k * 13) % 10] + letters[(k * 3) % 10]);
+    struct Case {
+        const char* name;
+        std::vector<std::string> source;
+    };
+    const Case cases[] = {
+        {"already in order, with equals", {"a", "A", "a", "b", "B", w("е"), w("ё"), w("Е")}},
+        {"reversed", {w("я"), w("ё"), w("е"), "b", "a", "1"}},
+        {"ё before е where only they differ", {w("ёж"), w("еж"), w("Ёж"), w("Еж")}},
+        {"shorter first", {"ab", "a", "abc", "A"}},
+        {"many, shuffled", shuffled},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> units;
+        for (size_t i = 0; i < c.source.size(); ++i) units.push_back(i % 5 == 3 ? "" : "x");
+        std::vector<std::string> expected;
+        for (size_t i = 0; i < c.source.size(); ++i)
+            if (!units[i].empty()) expected.push_back(c.source[i]);
+        std::stable_sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+            return text::collationKey(a) < text::collationKey(b);
+        });
+        EXPECT_EQ(search::buildPicker(c.source, units, 0).items, expected);
+    }
 }

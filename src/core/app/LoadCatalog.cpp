@@ -32,10 +32,7 @@ void LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, ProgressS
     progress.step();
     progress.status(w("Загрузка структуры каталога......."));
     progress.step();
-    {
-        ReadAhead::Read tree = read.take("FileTreeView");
-        store.setTree(std::move(tree.list), tree.levels);
-    }
+    read.contents(store, "FileTreeView");
     pause.sleepMs(200);
 
     progress.status(w("Загрузка файла кодов продуктов........"));
@@ -82,17 +79,15 @@ void LoadCatalog(store::CatalogStore& store, search::Pickers& pickers, ProgressS
     read.list(store, List::TV_Logik1, "FileTVL1");
     read.list(store, List::TV_Logik2, "FileTVL2");
 
-    read.list(store, List::ComBoxCod0, "FileKod");
-    search::fillPicker(pickers.codes, store.list(List::ComBoxCod0), store.list(List::TV_Izm), 115);
-    read.list(store, List::ComBoxName0, "FileName");
-    search::fillPicker(pickers.names, store.list(List::ComBoxName0), store.list(List::TV_Izm), 45);
+    read.pickerList(store, List::ComBoxCod0, "FileKod", pickers.codes, 115);
+    read.pickerList(store, List::ComBoxName0, "FileName", pickers.names, 45);
     pause.sleepMs(200);
 
     store.setPictureTabSetting(read.pictureTabCount("FileEspecialy.txt"));
     store.setInitialPictureTabs(read.pictureTabCount("FileNFoto.txt"));
     read.list(store, List::TV_N_Pict, "FileTVNPict");
 
-    for (int k = 0; k < 12; ++k) store.setAuthoringFile(k, read.take(kAuthoringFiles[k]).bytes);
+    for (int k = 0; k < 12; ++k) store.setAuthoringFile(k, read.take(kAuthoringFiles[k]).readable);
     read.optionalList(store, List::TV_Nagruzka, store::kLoadFiguresFile);
 }
 

@@ -30,6 +30,12 @@ struct Pickers {
 // with nothing shown.
 void fillPicker(Picker& picker, const store::EntryList& source, const store::EntryList& units,
                 int initialPosition);
+// The entries fillPicker puts into the picker, in their order: made apart, so that start-up can sort them on
+// the thread that reads the files.
+store::EntryList sortedPickerEntries(const store::EntryList& source, const store::EntryList& units);
+// The same filling with the entries sortedPickerEntries(source, units) gave.
+void fillPicker(Picker& picker, const store::EntryList& source, const store::EntryList& units,
+                int initialPosition, store::EntryList sorted);
 Picker buildPicker(const store::EntryList& source, const store::EntryList& units, int initialPosition);
 
 }  // namespace brenvoll::search

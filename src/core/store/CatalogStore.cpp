@@ -89,16 +89,29 @@ FileBytes CatalogStore::readBytes(std::string_view relativePath) const {
     return readFileBytes(hostPath(relativePath));
 }
 
-EntryList CatalogStore::readPlainList(std::string_view relativePath) const {
-    FileBytes file = readFileBytes(hostPath(relativePath));
-    auto spans = plainListSpans({file.data.get(), file.size}, CatalogPath(relativePath));
+std::filesystem::path CatalogStore::readableFile(std::string_view relativePath) const {
+    fs::path host = hostPath(relativePath);
+    requireReadableFile(host);
+    return host;
+}
+
+std::vector<std::string> CatalogStore::authoringList(int k) const {
+    const fs::path& file = authoring_.at(static_cast<size_t>(k));
+    if (file.empty()) return {};
+    return text::parsePlainList(readWholeFile(file));
+}
+
+EntryList CatalogStore::readPlainList(std::string_view relativePath, FileArena* arena) const {
+    FileBytes file = readFileBytes(hostPath(relativePath), arena);
+    auto spans = plainListSpans({file.data.get(), file.size}, CatalogPath(relativePath), arena);
     const char* bytes = file.data.get();
     return EntryList(std::move(file.data), bytes, std::move(spans));
 }
 
-EntryList CatalogStore::readTreeList(std::string_view relativePath, std::vector<int>* levels) const {
-    FileBytes file = readFileBytes(hostPath(relativePath));
-    auto spans = treeListSpans({file.data.get(), file.size}, CatalogPath(relativePath), levels);
+EntryList CatalogStore::readTreeList(std::string_view relativePath, std::vector<int>* levels,
+                                     FileArena* arena) const {
+    FileBytes file = readFileBytes(hostPath(relativePath), arena);
+    auto spans = treeListSpans({file.data.get(), file.size}, CatalogPath(relativePath), levels, arena);
     const char* bytes = file.data.get();
     return EntryList(std::move(file.data), bytes, std::move(spans));
 }
@@ -115,39 +128,27 @@ void CatalogStore::setTree(const std::vector<text::TreeLine>& lines) {
     setTree(EntryList(captions), levels);
 }
 
-void CatalogStore::setTree(EntryList captions, const std::vector<int>& levels) {
-    if (levels.size() != captions.size()) throw std::invalid_argument("a contents level for every caption");
-    captions_ = std::move(captions);
-    nodes_.assign(captions_.size(), TreeNode{});
-    lastNodeByCaption_ = LastMatchIndex({captions_.begin(), captions_.end()});
-    std::vector<int> lastAtLevel;  // the most recent node of each nesting level
-    std::vector<int> childCount(nodes_.size(), 0);
-    for (size_t k = 0; k < nodes_.size(); ++k) {
-        TreeNode& node = nodes_[k];
-        node.text = captions_[k];
-        node.level = levels[k];
-        lastAtLevel.resize(static_cast<size_t>(node.level));
-        if (node.level > 0) node.parent = lastAtLevel[static_cast<size_t>(node.level - 1)];
-        if (node.parent >= 0) ++childCount[static_cast<size_t>(node.parent)];
-        lastAtLevel.push_back(static_cast<int>(k));
-    }
-    // Each list of children allocated once at its size.
-    for (size_t k = 0; k < nodes_.size(); ++k) nodes_[k].children.reserve(static_cast<size_t>(childCount[k]));
-    for (size_t k = 0; k < nodes_.size(); ++k)
-        if (const int parent = nodes_[k].parent; parent >= 0)
-            nodes_[static_cast<size_t>(parent)].children.push_back(static_cast<int>(k));
+namespace {
+std::string_view logicCode(std::string_view record) {
+    return text::fixedFieldView(record, 1, 20);
+}
+}  // namespace
+
+PreparedList prepareList(List list, EntryList entries, FileArena* arena) {
+    PreparedList prepared{list, std::move(entries), {}};
+    if (list == List::TV_Cod)
+        prepared.lookup = LastMatchIndex(prepared.entries, nullptr, arena);
+    else if (list == List::TV_Logik1)
+        prepared.lookup = LastMatchIndex(prepared.entries, logicCode, arena);
+    return prepared;
 }
 
-void CatalogStore::setList(List l, EntryList list) {
-    const EntryList& entries = lists_[static_cast<size_t>(l)] = std::move(list);
-    if (l == List::TV_Cod) {
-        lastIndexByCode_ = LastMatchIndex({entries.begin(), entries.end()});
-    } else if (l == List::TV_Logik1) {
-        std::vector<std::string_view> codes;
-        codes.reserve(entries.size());
-        for (std::string_view record : entries) codes.push_back(text::fixedFieldView(record, 1, 20));
-        lastIndexByLogicCode_ = LastMatchIndex(std::move(codes));
-    }
+void CatalogStore::setList(PreparedList prepared) {
+    lists_.at(static_cast<size_t>(prepared.list)) = std::move(prepared.entries);
+    if (prepared.list == List::TV_Cod)
+        lastIndexByCode_ = std::move(prepared.lookup);
+    else if (prepared.list == List::TV_Logik1)
+        lastIndexByLogicCode_ = std::move(prepared.lookup);
 }
 
 void CatalogStore::requireNode(int absIndex) const {
@@ -158,7 +159,7 @@ void CatalogStore::requireNode(int absIndex) const {
 
 std::string_view CatalogStore::caption(int absIndex) const {
     requireNode(absIndex);
-    return nodes_[static_cast<size_t>(absIndex)].text;
+    return contents_.nodes[static_cast<size_t>(absIndex)].text;
 }
 
 std::string_view CatalogStore::Entry(List l, int absIndex) const {
@@ -182,7 +183,7 @@ std::optional<int> CatalogStore::findByLogicCode(std::string_view code) const {
 }
 
 std::optional<int> CatalogStore::FindNodeByCaption(std::string_view text) const {
-    return lastNodeByCaption_.find(text);
+    return contents_.lastNodeByCaption.find(text);
 }
 
 std::string CatalogStore::LogicField(int absIndex, int firstColumn, int width) const {

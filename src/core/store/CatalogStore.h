@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/store/ContentsTree.h"
 #include "core/store/EntryList.h"
 #include "core/store/FileBytes.h"
 #include "core/store/LastMatchIndex.h"
@@ -29,12 +30,15 @@ enum class List {
 const char* listName(List list);
 std::optional<List> listByName(std::string_view name);
 
-struct TreeNode {
-    std::string_view text;  // caption, a view into the contents file's bytes
-    int level = 0;
-    int parent = -1;
-    std::vector<int> children;
+// A list with the look-up the store keeps for it, made apart from the store so that start-up can make it on
+// the thread that reads the files.
+struct PreparedList {
+    List list = List::Count;
+    EntryList entries;
+    LastMatchIndex lookup;  // by code for TV_Cod, by logic code (columns 1–20, trimmed) for TV_Logik1
 };
+// The look-up takes its memory from arena when one is given.
+PreparedList prepareList(List list, EntryList entries, FileArena* arena = nullptr);
 
 class CatalogStore {
   public:
@@ -53,39 +57,45 @@ class CatalogStore {
     std::vector<text::TreeLine> LoadTreeFile(std::string_view relativePath) const;
     // The texts of a tree-form file read as a flat list (the product lists).
     std::vector<std::string> loadTreeTexts(std::string_view relativePath) const;
-    // The same readings with the entries as views into the file's bytes, read once: what start-up keeps.
-    EntryList readPlainList(std::string_view relativePath) const;
+    // The same readings with the entries as views into the file's bytes, read once: what start-up keeps. With
+    // an arena, the bytes and the entries' places take their memory from it.
+    EntryList readPlainList(std::string_view relativePath, FileArena* arena = nullptr) const;
     // levels, when given, receives every line's nesting level.
-    EntryList readTreeList(std::string_view relativePath, std::vector<int>* levels = nullptr) const;
+    EntryList readTreeList(std::string_view relativePath, std::vector<int>* levels = nullptr,
+                           FileArena* arena = nullptr) const;
     // Whole bytes of a catalog file (path relative to the root); FileError naming it when it cannot be read.
     std::string readFile(std::string_view relativePath) const;
     // The same bytes in memory of their own, for files kept as they are read.
     FileBytes readBytes(std::string_view relativePath) const;
+    // The host file, once it is sure it can be opened for reading; FileError as readFile throws otherwise.
+    std::filesystem::path readableFile(std::string_view relativePath) const;
 
     // Filling (start-up only).
     void setTree(const std::vector<text::TreeLine>& lines);
     // The contents read by readTreeList: captions and their levels, line by line.
-    void setTree(EntryList captions, const std::vector<int>& levels);
-    void setList(List list, EntryList entries);
-    // FileText.txt, FilePicture.txt, … FilePicture6.txt: kept as read, since no operation of this edition
-    // uses them; their entries are parsed only when asked for.
-    void setAuthoringFile(int k, FileBytes bytes) {
-        authoring_.at(static_cast<size_t>(k)) = std::move(bytes);
+    void setTree(EntryList captions, const std::vector<int>& levels) {
+        setContents(makeContentsTree(std::move(captions), levels));
+    }
+    void setContents(ContentsTree tree) { contents_ = std::move(tree); }
+    void setList(List list, EntryList entries) { setList(prepareList(list, std::move(entries))); }
+    void setList(PreparedList list);
+    // FileText.txt, FilePicture.txt, … FilePicture6.txt (host files found readable by readableFile): no
+    // operation of this edition uses them, so they are read only when asked for.
+    void setAuthoringFile(int k, std::filesystem::path hostFile) {
+        authoring_.at(static_cast<size_t>(k)) = std::move(hostFile);
     }
     void setPictureTabSetting(std::optional<int> n) { pictureTabSetting_ = n; }
     void setInitialPictureTabs(std::optional<int> n) { initialPictureTabs_ = n; }
 
     // Reading.
-    int nodeCount() const { return static_cast<int>(nodes_.size()); }
-    const std::vector<TreeNode>& nodes() const { return nodes_; }
+    int nodeCount() const { return static_cast<int>(contents_.nodes.size()); }
+    const TreeNodes& nodes() const { return contents_.nodes; }
     // AppError naming the index when the contents tree has no such node.
     void requireNode(int absIndex) const;
     std::string_view caption(int absIndex) const;
     const EntryList& list(List l) const { return lists_[static_cast<size_t>(l)]; }
-    std::vector<std::string> authoringList(int k) const {
-        const FileBytes& file = authoring_.at(static_cast<size_t>(k));
-        return text::parsePlainList({file.data.get(), file.size});
-    }
+    // Empty for a file not set; FileError when the file can no longer be read.
+    std::vector<std::string> authoringList(int k) const;
     std::optional<int> pictureTabSetting() const { return pictureTabSetting_; }
     // Picture tabs to show before any node is chosen, when FileNFoto.txt's first line is "1" … "6".
     std::optional<int> initialPictureTabs() const { return initialPictureTabs_; }
@@ -104,15 +114,13 @@ class CatalogStore {
   private:
     std::filesystem::path appDir_;
     std::filesystem::path rootDir_;
-    EntryList captions_;
-    std::vector<TreeNode> nodes_;
+    ContentsTree contents_;
     std::array<EntryList, static_cast<size_t>(List::Count)> lists_;
-    std::array<FileBytes, 12> authoring_;
+    std::array<std::filesystem::path, 12> authoring_;
     std::optional<int> pictureTabSetting_;
     std::optional<int> initialPictureTabs_;
-    // The keys are views into the lists' bytes, which never move.
+    // They share the lists' bytes, which never move.
     LastMatchIndex lastIndexByCode_;
-    LastMatchIndex lastNodeByCaption_;
     LastMatchIndex lastIndexByLogicCode_;
     // The readings that copy their entries (kit files, the catalog check) read through this one buffer.
     mutable std::string readBuffer_;

@@ -1,6 +1,7 @@
 #include "core/store/EntryList.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace brenvoll::store {
 namespace {
@@ -21,8 +22,17 @@ EntryList packed(const Entries& entries) {
 
 }  // namespace
 
+EntryList::EntryList(std::shared_ptr<const void> owner, const char* bytes, SpanTable spans)
+    : owner_(std::move(owner)),
+      data_(bytes ? bytes : ""),
+      spans_(std::move(spans.spans)),
+      size_(spans.count) {}
+
 EntryList::EntryList(std::shared_ptr<const void> owner, const char* bytes, std::vector<EntrySpan> spans)
-    : owner_(std::move(owner)), data_(bytes ? bytes : ""), spans_(std::move(spans)) {}
+    : owner_(std::move(owner)), data_(bytes ? bytes : ""), size_(spans.size()) {
+    auto held = std::make_shared<std::vector<EntrySpan>>(std::move(spans));
+    spans_ = std::shared_ptr<const EntrySpan[]>(held, held->data());
+}
 
 EntryList::EntryList(const std::vector<std::string>& entries) : EntryList(packed(entries)) {}
 
@@ -31,7 +41,10 @@ EntryList::EntryList(std::initializer_list<std::string_view> entries) : EntryLis
 EntryList EntryList::subList(const std::vector<int>& indexes) const {
     std::vector<EntrySpan> spans;
     spans.reserve(indexes.size());
-    for (int i : indexes) spans.push_back(spans_.at(static_cast<size_t>(i)));
+    for (int i : indexes) {
+        if (i < 0 || static_cast<size_t>(i) >= size_) throw std::out_of_range("an entry past the list's end");
+        spans.push_back(spans_[static_cast<size_t>(i)]);
+    }
     return EntryList(owner_, data_, std::move(spans));
 }
 

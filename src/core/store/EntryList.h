@@ -20,6 +20,17 @@ struct EntrySpan {
     bool operator==(const EntrySpan&) const = default;
 };
 
+// A list's spans in memory that every copy of the list shares.
+struct SpanTable {
+    std::shared_ptr<EntrySpan[]> spans;
+    size_t count = 0;
+
+    size_t size() const { return count; }
+    EntrySpan& operator[](size_t i) const { return spans[i]; }
+    EntrySpan* begin() const { return spans.get(); }
+    EntrySpan* end() const { return spans.get() + count; }
+};
+
 class EntryList {
   public:
     EntryList() = default;
@@ -27,10 +38,11 @@ class EntryList {
     EntryList(const std::vector<std::string>& entries);
     EntryList(std::initializer_list<std::string_view> entries);
     // Entries at spans of bytes that owner keeps; they are shared by every copy of the list and never change.
+    EntryList(std::shared_ptr<const void> owner, const char* bytes, SpanTable spans);
     EntryList(std::shared_ptr<const void> owner, const char* bytes, std::vector<EntrySpan> spans);
 
-    size_t size() const { return spans_.size(); }
-    bool empty() const { return spans_.empty(); }
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
     std::string_view operator[](size_t i) const { return {data_ + spans_[i].offset, spans_[i].length}; }
     // The entries at these indexes, in this order, sharing this list's bytes.
     EntryList subList(const std::vector<int>& indexes) const;
@@ -77,7 +89,8 @@ class EntryList {
   private:
     std::shared_ptr<const void> owner_;
     const char* data_ = "";
-    std::vector<EntrySpan> spans_;
+    std::shared_ptr<const EntrySpan[]> spans_;
+    size_t size_ = 0;
 };
 
 }  // namespace brenvoll::store

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/store/FileArena.h"
+
 namespace brenvoll::store {
 
 struct FileBytes {
@@ -12,7 +14,7 @@ struct FileBytes {
     size_t size = 0;
 };
 
-// The same bytes and the same FileError as readWholeFile.
-FileBytes readFileBytes(const std::filesystem::path& path);
+// The same bytes and the same FileError as readWholeFile; in memory from arena when one is given.
+FileBytes readFileBytes(const std::filesystem::path& path, FileArena* arena = nullptr);
 
 }  // namespace brenvoll::store

@@ -26,14 +26,29 @@ std::string readWholeFile(const fs::path& path) {
     return bytes;
 }
 
-void readWholeFileInto(const fs::path& path, std::string& buffer) {
+namespace {
+
+FileError cannotOpen(const fs::path& path) {
+    return FileError(text::w("Не удаётся открыть файл \"") + displayPath(path) + "\"");
+}
+
+std::FILE* openForReading(const fs::path& path) {
     std::error_code ec;
-    const auto cannotOpen = [&] {
-        return FileError(text::w("Не удаётся открыть файл \"") + displayPath(path) + "\"");
-    };
-    if (!fs::is_regular_file(path, ec)) throw cannotOpen();
+    if (!fs::is_regular_file(path, ec)) throw cannotOpen(path);
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) throw cannotOpen();
+    if (!file) throw cannotOpen(path);
+    return file;
+}
+
+}  // namespace
+
+void requireReadableFile(const fs::path& path) {
+    std::fclose(openForReading(path));
+}
+
+void readWholeFileInto(const fs::path& path, std::string& buffer) {
+    std::FILE* file = openForReading(path);
+    std::error_code ec;
     const auto size = fs::file_size(path, ec);
     buffer.resize(ec ? 0 : static_cast<size_t>(size));
     size_t got = buffer.empty() ? 0 : std::fread(buffer.data(), 1, buffer.size(), file);

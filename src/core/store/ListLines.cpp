@@ -17,6 +17,7 @@ namespace {
 struct LineEnds {
     size_t lineFeeds = 0;
     size_t carriageReturns = 0;
+    size_t nuls = 0;
 };
 
 LineEnds countLineEnds(std::string_view bytes) {
@@ -24,22 +25,38 @@ LineEnds countLineEnds(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     size_t i = 0;
     // Blocks of a fixed length with byte-sized sums, which compilers turn into vector instructions: the
-    // catalog's 50 MB are counted in a few milliseconds instead of tens.
+    // catalog's 50 MB are counted in a few milliseconds instead of tens, NULs in the same pass.
     constexpr size_t kBlock = 64;
     for (; i + kBlock <= bytes.size(); i += kBlock) {
-        unsigned char lineFeeds = 0, carriageReturns = 0;
+        unsigned char lineFeeds = 0, carriageReturns = 0, nuls = 0;
         for (size_t j = 0; j < kBlock; ++j) {
             lineFeeds += p[i + j] == '\n';
             carriageReturns += p[i + j] == '\r';
+            nuls += p[i + j] == '\0';
         }
         counts.lineFeeds += lineFeeds;
         counts.carriageReturns += carriageReturns;
+        counts.nuls += nuls;
     }
     for (; i < bytes.size(); ++i) {
         counts.lineFeeds += p[i] == '\n';
         counts.carriageReturns += p[i] == '\r';
+        counts.nuls += p[i] == '\0';
     }
     return counts;
+}
+
+// Room for count spans, from arena when one is given.
+SpanTable spanTable(size_t count, FileArena* arena) {
+    SpanTable table;
+    if (arena) {
+        std::shared_ptr<char[]> bytes = arena->take(count * sizeof(EntrySpan));
+        if (bytes)
+            table.spans = std::shared_ptr<EntrySpan[]>(bytes, reinterpret_cast<EntrySpan*>(bytes.get()));
+    }
+    if (!table.spans) table.spans = std::make_shared_for_overwrite<EntrySpan[]>(count > 0 ? count : 1);
+    table.count = count;
+    return table;
 }
 
 EntrySpan spanOf(const char* first, const char* start, const char* end) {
@@ -56,11 +73,11 @@ std::uint64_t bytesEqualTo(std::uint64_t word, unsigned char c) {
 // Catalog files are written on Windows, so nearly every line ends in CR LF: split at each LF, found eight
 // bytes at a time, and take off the CR before it. False when a CR is left inside a line, which only the
 // byte-by-byte reading splits rightly.
-bool splitAtLineFeeds(std::string_view bytes, const LineEnds& ends, std::vector<EntrySpan>& spans) {
+bool splitAtLineFeeds(std::string_view bytes, const LineEnds& ends, SpanTable& spans, FileArena* arena) {
     const char* const first = bytes.data();
     const size_t size = bytes.size();
-    spans.resize(ends.lineFeeds + (size > 0 && first[size - 1] != '\n' ? 1 : 0));
-    EntrySpan* out = spans.data();
+    spans = spanTable(ends.lineFeeds + (size > 0 && first[size - 1] != '\n' ? 1 : 0), arena);
+    EntrySpan* out = spans.begin();
     size_t takenOff = 0;
     size_t start = 0;
     const auto lineEndsAt = [&](size_t end) {
@@ -86,32 +103,34 @@ bool splitAtLineFeeds(std::string_view bytes, const LineEnds& ends, std::vector<
     return takenOff == ends.carriageReturns;
 }
 
-void splitByteByByte(std::string_view bytes, std::vector<EntrySpan>& spans) {
+void splitByteByByte(std::string_view bytes, const LineEnds& ends, SpanTable& spans) {
+    // Every line ends at a CR or an LF but the last.
+    spans = spanTable(ends.lineFeeds + ends.carriageReturns + 1, nullptr);
+    size_t count = 0;
     text::forEachLine(bytes, [&](std::string_view line) {
-        spans.push_back(spanOf(bytes.data(), line.data(), line.data() + line.size()));
+        spans[count++] = spanOf(bytes.data(), line.data(), line.data() + line.size());
     });
+    spans.count = count;
 }
 
 }  // namespace
 
-std::vector<EntrySpan> plainListSpans(std::string_view bytes, const std::string& fileName) {
+SpanTable plainListSpans(std::string_view bytes, const std::string& fileName, FileArena* arena) {
     if (bytes.size() > std::numeric_limits<std::uint32_t>::max())
         throw FileError(text::w("Файл \"") + fileName + text::w("\" слишком велик для списка"));
-    if (const void* nul = std::memchr(bytes.data(), '\0', bytes.size()))
-        bytes = bytes.substr(0, static_cast<size_t>(static_cast<const char*>(nul) - bytes.data()));
-    const LineEnds ends = countLineEnds(bytes);
-    std::vector<EntrySpan> spans;
-    if (!splitAtLineFeeds(bytes, ends, spans)) {
-        spans.clear();
-        spans.reserve(ends.lineFeeds + ends.carriageReturns + 1);
-        splitByteByByte(bytes, spans);
+    LineEnds ends = countLineEnds(bytes);
+    if (ends.nuls > 0) {
+        bytes = bytes.substr(0, bytes.find('\0'));
+        ends = countLineEnds(bytes);
     }
+    SpanTable spans;
+    if (!splitAtLineFeeds(bytes, ends, spans, arena)) splitByteByByte(bytes, ends, spans);
     return spans;
 }
 
-std::vector<EntrySpan> treeListSpans(std::string_view bytes, const std::string& fileName,
-                                     std::vector<int>* levels) {
-    std::vector<EntrySpan> spans = plainListSpans(bytes, fileName);
+SpanTable treeListSpans(std::string_view bytes, const std::string& fileName, std::vector<int>* levels,
+                        FileArena* arena) {
+    SpanTable spans = plainListSpans(bytes, fileName, arena);
     if (levels) levels->resize(spans.size());
     int previousLevel = 0;
     for (size_t k = 0; k < spans.size(); ++k) {

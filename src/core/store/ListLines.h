@@ -6,16 +6,17 @@
 #include <vector>
 
 #include "core/store/EntryList.h"
+#include "core/store/FileArena.h"
 
 namespace brenvoll::store {
 
 // Lines end at CR, LF or CR LF; a NUL ends the text; no entry after a final line end. FileError naming
-// fileName when the file is too large for the spans.
-std::vector<EntrySpan> plainListSpans(std::string_view bytes, const std::string& fileName);
+// fileName when the file is too large for the spans. The spans go into memory from arena when one is given.
+SpanTable plainListSpans(std::string_view bytes, const std::string& fileName, FileArena* arena = nullptr);
 
 // Tree form: each line without its leading TABs and blanks; the level of every line goes to levels when
 // given. A line deeper than one level below the line before it throws the error text::parseTreeList throws.
-std::vector<EntrySpan> treeListSpans(std::string_view bytes, const std::string& fileName,
-                                     std::vector<int>* levels = nullptr);
+SpanTable treeListSpans(std::string_view bytes, const std::string& fileName,
+                        std::vector<int>* levels = nullptr, FileArena* arena = nullptr);
 
 }  // namespace brenvoll::store

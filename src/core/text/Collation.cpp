@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "core/text/Cp1251.h"
 
@@ -78,6 +80,25 @@ void appendPrimaryKey(std::string& keys, std::string_view cp1251) {
     char* key = keys.data() + at;
     for (size_t i = 0; i < cp1251.size(); ++i)
         key[i] = static_cast<char>(t.primary[static_cast<unsigned char>(cp1251[i])]);
+}
+
+int comparePrimary(std::string_view a, std::string_view b) {
+    const Table& t = table();
+    const size_t common = std::min(a.size(), b.size());
+    // Equal bytes weigh the same, and a list's neighbours often share a long start: skip it eight bytes at a
+    // time.
+    size_t i = 0;
+    for (std::uint64_t wa, wb; i + 8 <= common; i += 8) {
+        std::memcpy(&wa, a.data() + i, 8);
+        std::memcpy(&wb, b.data() + i, 8);
+        if (wa != wb) break;
+    }
+    for (; i < common; ++i) {
+        const int wa = t.primary[static_cast<unsigned char>(a[i])],
+                  wb = t.primary[static_cast<unsigned char>(b[i])];
+        if (wa != wb) return wa - wb;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
 
 bool yoBefore(std::string_view a, std::string_view b) {

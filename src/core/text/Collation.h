@@ -14,6 +14,8 @@ std::string collationKey(std::string_view cp1251);
 // The key's first part alone, one weight per byte, appended to `keys` (many keys in one buffer when a long
 // list is sorted). Texts whose primary keys are equal are put in order by yoBefore.
 void appendPrimaryKey(std::string& keys, std::string_view cp1251);
+// Negative, zero or positive as a's primary key orders before, with or after b's, without making the keys.
+int comparePrimary(std::string_view a, std::string_view b);
 // For two texts whose primary keys are equal: whether a reads before b, that is, has "е" where b has "ё" at
 // the first place they differ so.
 bool yoBefore(std::string_view a, std::string_view b);
