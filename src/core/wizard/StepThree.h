@@ -54,6 +54,9 @@ class StepThree {
     void expandMeasuredKit(const StringList& kit, std::string_view kitName, std::string_view profileLength,
                            std::string_view tapeLength);
     void reportUncomputed();
+    // The variant's kit (TV_Podv_Sb) headed by one of product (the support's plank or the console), shown
+    // for confirmation.
+    void showKitHeadedBy(int product);
     void listFixings();
     LoadCheckInput loadCheckInput(text::Decimal cableLoad) const;
 

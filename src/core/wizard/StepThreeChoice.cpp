@@ -200,13 +200,7 @@ void StepThree::ComBox_Vid_PodvesChange() {
                     w("Среди подвесов этого лотка нет планки суппорта, поэтому суппорт рассчитать нельзя !"));
                 return;
             }
-            state_.TV_Pict33 = state_.TV_Podv_Sb;
-            state_.TV_Pict33.insert(state_.TV_Pict33.begin(),
-                                    MakeKitViewLine(store_.Entry(List::TV_Cod, *plank),
-                                                    store_.Entry(List::TV_Name, *plank), w("1   Шт")));
-            state_.TV_Norm_Soed3 = state_.TV_Pict33;
-            showOnly(controls_, "TV_Pict33");
-            controls_.enable("OK_31");
+            showKitHeadedBy(*plank);
             break;
         }
         case VariantKind::StudsWithProfile:
@@ -234,10 +228,14 @@ void StepThree::ComBox_Kons_SpClick() {
     for (const std::string& absIndex : state_.TV_ComBox_Kons_AI)
         if (store_.Entry(List::TV_Name, absIndexOf(absIndex)) == picked) console = absIndexOf(absIndex);
     if (!console) return;
+    showKitHeadedBy(*console);
+}
+
+void StepThree::showKitHeadedBy(int product) {
     state_.TV_Pict33 = state_.TV_Podv_Sb;
     state_.TV_Pict33.insert(state_.TV_Pict33.begin(),
-                            MakeKitViewLine(store_.Entry(List::TV_Cod, *console),
-                                            store_.Entry(List::TV_Name, *console), w("1   Шт")));
+                            MakeKitViewLine(store_.Entry(List::TV_Cod, product),
+                                            store_.Entry(List::TV_Name, product), w("1   Шт")));
     state_.TV_Norm_Soed3 = state_.TV_Pict33;
     showOnly(controls_, "TV_Pict33");
     controls_.enable("OK_31");
