@@ -1,16 +1,13 @@
 #include "core/project/ProjectFiles.h"
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <system_error>
 
 #include "core/project/ProjectListFiles.h"
 #include "core/store/HostFiles.h"
+#include "core/store/platform/Platform.h"
 #include "core/text/Cp1251.h"
 #include "core/text/Errors.h"
 
@@ -30,9 +27,7 @@ FileError cannotWrite(const fs::path& path) {
 }
 
 void renameOrThrow(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    if (ec) throw cannotWrite(to);
+    if (!platform::renameDurably(from, to)) throw cannotWrite(to);
 }
 
 bool isRealFolder(const fs::path& path) {
@@ -51,13 +46,13 @@ bool writerStillRuns(const std::string& fileName, std::string_view prefix) {
     if (fileName.size() <= prefix.size() + 1 || fileName.compare(0, prefix.size(), prefix) != 0 ||
         fileName[prefix.size()] != '-')
         return false;
-    long pid = 0;
+    unsigned long pid = 0;
     for (size_t i = prefix.size() + 1; i < fileName.size() && fileName[i] != '-'; ++i) {
         if (fileName[i] < '0' || fileName[i] > '9' || pid > 1000000000) return false;
         pid = pid * 10 + (fileName[i] - '0');
     }
-    if (pid <= 0 || pid == ::getpid()) return false;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+    if (pid == 0 || pid == platform::currentProcessId()) return false;
+    return platform::processRuns(pid);
 }
 
 // Removes what stopped writers left in dir under names beginning with prefix.
@@ -140,12 +135,13 @@ void ProjectFiles::recoverInterruptedSave(std::string_view name, bool listed) co
     if (!existsAtAll(target)) {
         // Stopped after the name was listed (a new project) or between the two renames of a swap: the
         // complete new folder comes in; without one, the old folder comes back.
+        bool failed = false;
         if (listed && isRealFolder(ready)) {
-            fs::rename(ready, target, ec);
+            failed = !platform::renameDurably(ready, target);
         } else if (isRealFolder(old)) {
-            fs::rename(old, target, ec);
+            failed = !platform::renameDurably(old, target);
         }
-        if (!ec) store::syncFolder(dir_);
+        if (!failed) store::syncFolder(dir_);
     }
     if (existsAtAll(target) || !listed) {
         fs::remove_all(ready, ec);
@@ -213,7 +209,7 @@ void ProjectFiles::installReadyFolder(std::string_view name) const {
             step(target);
             renameOrThrow(ready, target);
         } catch (const AppError&) {
-            fs::rename(old, target, ec);
+            platform::renameDurably(old, target);
             throw;
         }
     } else {
