@@ -42,20 +42,8 @@ windows_tests() {
     export WINEDEBUG=-all WINEPREFIX="${WINEPREFIX:-$PWD/build-mingw/wine}"
     # Wine prepares its folder at the first start; doing it apart keeps its messages out of the tests' report.
     [ -d "$WINEPREFIX" ] || wineboot --init > /dev/null 2>&1 || true
-    # Tests that do not pass on Windows yet, each with the reason.
-    local not_yet=(
-        # Symbolic links: ordinary Windows users cannot make them.
-        'AppFolder.FirstStartMakesTheProjectStoreAndLinksThePackagedCatalog'
-        'AppFolder.LaterStartsKeepWhatTheUserHas' 'AppFolder.ABrokenLinkToAPackagedCatalogIsMadeAgain'
-        'CatalogLinks.*' 'ProjectFilesTest.FilesLinkedOutOfProjectsAreNotRead'
-        # Written with POSIX paths (/home/...).
-        'AppFolder.UserFolderFollowsTheBaseDirectoryRules'
-        # Cyrillic file names built from UTF-8 bytes, letter case, names Windows refuses, mixed separators.
-        'ProjectFilesTest.SaveOpenRoundTripDropsLeadingBlanks' 'ProjectFilesTest.UnusableNamesAreRefusedBeforeAnythingIsWritten'
-        'ProjectFilesTest.ListedNamesNeverReachOutsideProjects' 'ExportTest.MissingFileStopsTheActionWithAnErrorNamingIt'
-        'ExportTest.FindsFilesWhoseLetterCaseDiffers')
-    local IFS=:
-    wine build-mingw/tests/brenvoll_tests.exe --gtest_brief=1 "--gtest_filter=-${not_yet[*]}"
+    wine build-mingw/tests/brenvoll_tests.exe --gtest_brief=1
+}"
 }
 
 # Warnings fail the build here as they do in CI (WERROR=OFF to build anyway).

@@ -64,7 +64,8 @@ Outcome saveStoppedAt(const fs::path& dir, int stop, bool isNew) {
 std::set<std::string> visibleEntries(const fs::path& dir) {
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().filename().string().front() != ' ') names.insert(e.path().filename().string());
+        if (const std::string name = text::utf8FromPath(e.path().filename()); name.front() != ' ')
+            names.insert(name);
     return names;
 }
 

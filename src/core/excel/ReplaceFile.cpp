@@ -7,6 +7,7 @@
 #include "core/store/platform/Platform.h"
 #include "core/text/Cp1251.h"
 #include "core/text/Errors.h"
+#include "core/text/FileNames.h"
 
 namespace brenvoll::excel {
 namespace fs = std::filesystem;
@@ -20,8 +21,9 @@ FileError cannotWrite(const fs::path& path) {
 // A name beside target that no other writer picks at the same time; hidden, so no file list shows it.
 fs::path temporaryName(const fs::path& folder, const fs::path& target) {
     static std::atomic<unsigned> counter{0};
-    return folder / ("." + target.filename().string() + "-" + std::to_string(platform::currentProcessId()) +
-                     "-" + std::to_string(++counter) + ".tmp~");
+    return folder / text::pathFromUtf8("." + text::utf8FromPath(target.filename()) + "-" +
+                                       std::to_string(platform::currentProcessId()) + "-" +
+                                       std::to_string(++counter) + ".tmp~");
 }
 
 }  // namespace

@@ -9,12 +9,13 @@
 #include "core/store/platform/Platform.h"
 #include "core/text/Cp1251.h"
 #include "core/text/Errors.h"
+#include "core/text/FileNames.h"
 
 namespace brenvoll::store {
 namespace fs = std::filesystem;
 
 std::string displayPath(const fs::path& path) {
-    return text::fromUtf8Lossy(path.string());
+    return text::cp1251FromPath(path);
 }
 
 std::string readWholeFile(const fs::path& path) {
@@ -66,13 +67,14 @@ void syncFolder(const fs::path& folder) {
 
 fs::path uniqueScratchName(const fs::path& folder, std::string_view stem, std::string_view suffix) {
     static std::atomic<unsigned> counter{0};
-    return folder / (" " + std::string(stem) + "-" + std::to_string(platform::currentProcessId()) + "-" +
-                     std::to_string(++counter) + std::string(suffix));
+    return folder /
+           text::pathFromUtf8(" " + std::string(stem) + "-" + std::to_string(platform::currentProcessId()) +
+                              "-" + std::to_string(++counter) + std::string(suffix));
 }
 
 void writeWholeFileAtomically(const fs::path& path, std::string_view bytes) {
     const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-    const fs::path temporary = uniqueScratchName(folder, path.filename().string(), ".tmp~");
+    const fs::path temporary = uniqueScratchName(folder, text::utf8FromPath(path.filename()), ".tmp~");
     std::error_code ec;
     if (!platform::writeNewFileDurably(temporary, bytes)) {
         fs::remove(temporary, ec);
@@ -116,7 +118,7 @@ bool leadsInside(const fs::path& path, const fs::path& folder) {
 fs::path resolveIgnoringCase(const fs::path& base, const std::vector<std::string>& utf8Components) {
     fs::path current = base;
     for (const auto& name : utf8Components) {
-        fs::path exact = current / name;
+        fs::path exact = current / text::pathFromUtf8(name);
         std::error_code ec;
         if (fs::exists(exact, ec) || !fs::is_directory(current, ec)) {
             current = exact;
@@ -124,7 +126,7 @@ fs::path resolveIgnoringCase(const fs::path& base, const std::vector<std::string
         }
         fs::path found = exact;
         for (const auto& entry : fs::directory_iterator(current, ec)) {
-            if (text::sameNameIgnoringCase(entry.path().filename().string(), name)) {
+            if (text::sameNameIgnoringCase(text::utf8FromPath(entry.path().filename()), name)) {
                 found = entry.path();
                 break;
             }

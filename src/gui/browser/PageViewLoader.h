@@ -34,6 +34,6 @@ class PageViewLoader final : public browser::PageLoader {
 };
 
 // Decodes a JPEG or BMP file chosen by its extension; FileError naming the file otherwise.
-QPixmap readPicture(const std::string& hostPath);
+QPixmap readPicture(const std::filesystem::path& hostPath);
 
 }  // namespace brenvoll::ui

@@ -38,6 +38,8 @@ UserEnvironment currentUserEnvironment();
 // The folder under which a program keeps each user's own data: $XDG_DATA_HOME, or ~/.local/share when that
 // is unset or not absolute, on POSIX; %LOCALAPPDATA% on Windows. None when no absolute folder is named.
 std::optional<std::filesystem::path> userDataFolder(const UserEnvironment& environment);
+// The variable a user sets to name that folder, for a message when none is known.
+const char* userDataVariable();
 // Whether an ordinary user can make symbolic links here (Windows: only with privileges ordinary users lack).
 bool canMakeLinks();
 

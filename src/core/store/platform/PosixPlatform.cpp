@@ -82,6 +82,10 @@ std::optional<fs::path> userDataFolder(const UserEnvironment& environment) {
     return fs::path(environment.home) / ".local" / "share";
 }
 
+const char* userDataVariable() {
+    return "HOME";
+}
+
 bool canMakeLinks() {
     return true;
 }

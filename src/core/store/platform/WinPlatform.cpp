@@ -102,6 +102,10 @@ std::optional<fs::path> userDataFolder(const UserEnvironment& environment) {
     return text::pathFromUtf8(environment.localAppData);
 }
 
+const char* userDataVariable() {
+    return "LOCALAPPDATA";
+}
+
 bool canMakeLinks() {
     return false;
 }
