@@ -18,7 +18,7 @@ packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-d
           file lintian desktop-file-utils appstream librsvg2-bin libxlsxwriter-dev poppler-utils unzip
           clang-14 libclang-rt-14-dev clang-format-14 libzip-dev qt6-translations-l10n)
 # The Windows build of the logic: the cross compiler, GoogleTest's sources, and Wine to run the tests.
-windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64)
+windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 libxlsxwriter-dev libzip-dev)
 
 install_packages() {
     local missing=()
@@ -43,7 +43,15 @@ windows_tests() {
     # Wine prepares its folder at the first start; doing it apart keeps its messages out of the tests' report.
     [ -d "$WINEPREFIX" ] || wineboot --init > /dev/null 2>&1 || true
     wine build-mingw/tests/brenvoll_tests.exe --gtest_brief=1
-}"
+    # The two sources left out for want of their libraries still compile for Windows, against the libraries'
+    # headers (plain C, alike on every system).
+    local headers=build-mingw/library-headers
+    mkdir -p "$headers"
+    ln -sfn /usr/include/xlsxwriter.h /usr/include/xlsxwriter /usr/include/zip.h /usr/include/zipconf.h "$headers/"
+    for source in src/core/excel/XlsxFile.cpp src/core/project/ProjectArchive.cpp; do
+        x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Werror -fsyntax-only -Isrc -isystem "$headers" "$source"
+    done
+    echo "XlsxFile.cpp and ProjectArchive.cpp compile for Windows"
 }
 
 # Warnings fail the build here as they do in CI (WERROR=OFF to build anyway).

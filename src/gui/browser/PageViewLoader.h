@@ -3,6 +3,7 @@
 // is an error naming it, and the box keeps what it showed.
 #include <QStringList>
 #include <array>
+#include <filesystem>
 
 #include "core/browser/PageLoader.h"
 
