@@ -5,7 +5,10 @@
 #   ./build.sh check   the quick loop on a machine already set up: build, run every test; no package installed
 #                      or built
 #   ./build.sh ci      what CI runs: the layout check, the tests in a build that takes no warning, then the
-#                      tests again under the address and undefined-behaviour sanitizers with a short fuzz run
+#                      tests again under the address and undefined-behaviour sanitizers with a short fuzz run,
+#                      then the logic's tests on Windows (under Wine)
+#   ./build.sh windows the logic and its unit tests built for Windows with MinGW-w64 and run under Wine (CI runs
+#                      it too)
 #   ./build.sh fuzz [RUNS]  long runs of the fuzz targets, one after another (default 10 000 000 runs each)
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -14,10 +17,12 @@ packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev libgmock-d
           fonts-dejavu-core fonts-liberation2 libreoffice-calc libreoffice-dev libreoffice-dev-common
           file lintian desktop-file-utils appstream librsvg2-bin libxlsxwriter-dev poppler-utils unzip
           clang-14 libclang-rt-14-dev clang-format-14 libzip-dev qt6-translations-l10n)
+# The Windows build of the logic: the cross compiler, GoogleTest's sources, and Wine to run the tests.
+windows_packages=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 libxlsxwriter-dev libzip-dev)
 
 install_packages() {
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return
@@ -25,6 +30,28 @@ install_packages() {
     [ "$(id -u)" -eq 0 ] || sudo=sudo
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# The logic and its unit tests cross-built for 64-bit Windows (cmake/mingw-w64.cmake), linked statically and
+# run under Wine in a Wine folder of their own; the windows, tools and the tests of the .xlsx writer and of
+# project files (libraries not built for MinGW here) are left out, as tests/CMakeLists.txt names them.
+windows_tests() {
+    cmake -S . -B build-mingw -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    cmake --build build-mingw -j2 --target brenvoll_tests
+    export WINEDEBUG=-all WINEPREFIX="${WINEPREFIX:-$PWD/build-mingw/wine}"
+    # Wine prepares its folder at the first start; doing it apart keeps its messages out of the tests' report.
+    [ -d "$WINEPREFIX" ] || wineboot --init > /dev/null 2>&1 || true
+    wine build-mingw/tests/brenvoll_tests.exe --gtest_brief=1
+    # The two sources left out for want of their libraries still compile for Windows, against the libraries'
+    # headers (plain C, alike on every system).
+    local headers=build-mingw/library-headers
+    mkdir -p "$headers"
+    ln -sfn /usr/include/xlsxwriter.h /usr/include/xlsxwriter /usr/include/zip.h /usr/include/zipconf.h "$headers/"
+    for source in src/core/excel/XlsxFile.cpp src/core/project/ProjectArchive.cpp; do
+        x86_64-w64-mingw32-g++-posix -std=c++20 -Wall -Wextra -Werror -fsyntax-only -Isrc -isystem "$headers" "$source"
+    done
+    echo "XlsxFile.cpp and ProjectArchive.cpp compile for Windows"
 }
 
 # Warnings fail the build here as they do in CI (WERROR=OFF to build anyway).
@@ -77,13 +104,13 @@ fuzz_long() {
 
 case "${1:-}" in
     run)
-        install_packages
+        install_packages "${packages[@]}"
         build
         # The program reads 0_TELVA and Projects beside its executable; the spreadsheet files from the current folder.
         cd build && exec ./brenvoll
         ;;
     test)
-        install_packages
+        install_packages "${packages[@]}"
         "$0" check
         # The Debian package: built, checked by lintian and the validators, unpacked and started once.
         packaging/check-package.sh build
@@ -96,7 +123,7 @@ case "${1:-}" in
         ctest --test-dir build --output-on-failure -j2
         ;;
     ci)
-        install_packages
+        install_packages "${packages[@]}" "${windows_packages[@]}"
         check_layout
         "$0" test
         sanitized_build
@@ -106,14 +133,19 @@ case "${1:-}" in
         # A report ends the program with an error, so the test fails; scenarios also look at the driver's output.
         ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
             ctest --test-dir build-sanitize --output-on-failure -j2
+        windows_tests
+        ;;
+    windows)
+        install_packages "${windows_packages[@]}"
+        windows_tests
         ;;
     fuzz)
-        install_packages
+        install_packages "${packages[@]}"
         sanitized_build
         fuzz_long "${2:-10000000}"
         ;;
     *)
-        echo "usage: $0 run|test|check|ci|fuzz [RUNS]" >&2
+        echo "usage: $0 run|test|check|ci|windows|fuzz [RUNS]" >&2
         exit 2
         ;;
 esac

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
+#include <span>
+#include <vector>
 
 #include "TempFolder.h"
 #include "core/app/AppFolder.h"
+#include "core/store/platform/Platform.h"
 #include "core/text/Errors.h"
 
 using namespace brenvoll;
@@ -34,22 +38,36 @@ struct Package {
 
 }  // namespace
 
-TEST(AppFolder, UserFolderFollowsTheBaseDirectoryRules) {
+TEST(AppFolder, UserFolderFollowsTheSystemsRules) {
     struct Case {
         const char* name;
         app::UserEnvironment environment;
         fs::path expected;
     };
-    const Case cases[] = {
-        {"XDG_DATA_HOME set", {"/data", "/home/u"}, "/data/brenvoll"},
-        {"XDG_DATA_HOME unset", {"", "/home/u"}, "/home/u/.local/share/brenvoll"},
-        {"a relative XDG_DATA_HOME is ignored", {"data", "/home/u"}, "/home/u/.local/share/brenvoll"},
+    // Windows paths begin with a drive; there the folder is the user's local application data.
+    const bool windows = fs::path("C:\\").has_root_name();
+    const Case windowsCases[] = {
+        {"LOCALAPPDATA set",
+         {"", "C:\\Users\\u", "C:\\Users\\u\\AppData\\Local"},
+         "C:\\Users\\u\\AppData\\Local\\brenvoll"},
+        {"XDG_DATA_HOME means nothing there",
+         {"C:\\data", "C:\\Users\\u", "D:\\Local"},
+         "D:\\Local\\brenvoll"},
     };
+    const Case posixCases[] = {
+        {"XDG_DATA_HOME set", {"/data", "/home/u", ""}, "/data/brenvoll"},
+        {"XDG_DATA_HOME unset", {"", "/home/u", ""}, "/home/u/.local/share/brenvoll"},
+        {"a relative XDG_DATA_HOME is ignored", {"data", "/home/u", ""}, "/home/u/.local/share/brenvoll"},
+        {"LOCALAPPDATA means nothing here", {"", "/home/u", "/local"}, "/home/u/.local/share/brenvoll"},
+    };
+    const std::span<const Case> cases =
+        windows ? std::span<const Case>(windowsCases) : std::span<const Case>(posixCases);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(app::userAppDir(c.environment), c.expected);
     }
-    EXPECT_THROW(app::userAppDir({"", ""}), AppError) << "no home folder at all";
+    EXPECT_THROW(app::userAppDir({"", "", ""}), AppError) << "no home folder at all";
+    EXPECT_THROW(app::userAppDir({"data", "home", "local"}), AppError) << "only relative folders";
 }
 
 TEST(AppFolder, ChoosesTheFoldersABuildAnOptionOrAnInstallationGives) {
@@ -59,8 +77,9 @@ TEST(AppFolder, ChoosesTheFoldersABuildAnOptionOrAnInstallationGives) {
     fs::create_directories(build / "0_TELVA");
     fs::create_directories(installedBin);
     fs::create_directories(other);
-    const app::UserEnvironment environment{"", home.string()};
-    const fs::path userDir = home / ".local" / "share" / "brenvoll";
+    const app::UserEnvironment environment{"", home.string(), (home / "AppData").string()};
+    // Where the system's rules put it (see above).
+    const fs::path userDir = app::userAppDir(environment);
 
     auto folders = app::chooseFolders(build, std::nullopt, build, environment);
     EXPECT_EQ(folders.appDir, build) << "a build keeps its catalog beside the program";
@@ -82,6 +101,7 @@ TEST(AppFolder, ChoosesTheFoldersABuildAnOptionOrAnInstallationGives) {
 }
 
 TEST(AppFolder, FirstStartMakesTheProjectStoreAndLinksThePackagedCatalog) {
+    if (!platform::canMakeLinks()) GTEST_SKIP() << "this system makes no links for an ordinary user";
     Package package;
     brenvoll::testing::TempFolder data;
     const fs::path appDir = data / "brenvoll";
@@ -92,6 +112,27 @@ TEST(AppFolder, FirstStartMakesTheProjectStoreAndLinksThePackagedCatalog) {
     ASSERT_TRUE(fs::is_symlink(appDir / "0_TELVA"));
     EXPECT_EQ(fs::read_symlink(appDir / "0_TELVA"), fs::canonical(package.catalog));
     EXPECT_EQ(readFile(appDir / "0_TELVA" / "Structure" / "FileKod"), "K\r\n");
+}
+
+TEST(AppFolder, WhereNoLinkCanBeMadeThePackagedCatalogIsCopied) {
+    Package package;
+    writeFile(package.catalog / "Text" / "page.rtf", "{\\rtf1}");
+    brenvoll::testing::TempFolder data;
+    const fs::path appDir = data / "brenvoll";
+    const auto copy = app::CatalogPlacement::Copy;
+    app::prepareUserAppDir(appDir, app::packagedCatalog(package.bin), copy);
+
+    EXPECT_EQ(readFile(appDir / "Projects" / "ListNmPr"), "");
+    EXPECT_FALSE(fs::is_symlink(appDir / "0_TELVA"));
+    EXPECT_EQ(readFile(appDir / "0_TELVA" / "Structure" / "FileKod"), "K\r\n");
+    EXPECT_EQ(readFile(appDir / "0_TELVA" / "Text" / "page.rtf"), "{\\rtf1}");
+    EXPECT_EQ(std::distance(fs::directory_iterator(appDir), fs::directory_iterator()), 2)
+        << "no scratch left";
+
+    // The copy is the user's from then on: a later start neither copies again nor touches it.
+    writeFile(appDir / "0_TELVA" / "Structure" / "FileKod", "MINE\r\n");
+    app::prepareUserAppDir(appDir, app::packagedCatalog(package.bin), copy);
+    EXPECT_EQ(readFile(appDir / "0_TELVA" / "Structure" / "FileKod"), "MINE\r\n");
 }
 
 TEST(AppFolder, LaterStartsKeepWhatTheUserHas) {
@@ -112,6 +153,7 @@ TEST(AppFolder, LaterStartsKeepWhatTheUserHas) {
     EXPECT_EQ(readFile(appDir / "Projects" / "Office" / "TV_Cod"), "PLN-50.50\r\n");
 
     // A link of the user's to another catalog stays, even one that points nowhere now.
+    if (!platform::canMakeLinks()) return;
     fs::remove_all(appDir / "0_TELVA");
     fs::create_directory_symlink(data / "usb" / "catalog", appDir / "0_TELVA");
     app::prepareUserAppDir(appDir, packaged);
@@ -119,6 +161,7 @@ TEST(AppFolder, LaterStartsKeepWhatTheUserHas) {
 }
 
 TEST(AppFolder, ABrokenLinkToAPackagedCatalogIsMadeAgain) {
+    if (!platform::canMakeLinks()) GTEST_SKIP() << "this system makes no links for an ordinary user";
     Package package;
     brenvoll::testing::TempFolder data;
     const fs::path appDir = data / "brenvoll";

@@ -7,6 +7,7 @@
 
 #include "TempFolder.h"
 #include "core/store/CatalogStore.h"
+#include "core/store/platform/Platform.h"
 #include "core/text/Errors.h"
 
 namespace brenvoll::store {
@@ -19,6 +20,7 @@ void writeFile(const fs::path& file, const std::string& bytes) {
 }
 
 TEST(CatalogLinks, LinksThatLeadOutOfTheCatalogAreRefused) {
+    if (!platform::canMakeLinks()) GTEST_SKIP() << "this system makes no links for an ordinary user";
     const testing::TempFolder dir("links");
     const fs::path app = dir / "app", root = app / "0_TELVA", outside = dir / "outside";
     writeFile(outside / "passwd", "secret");
@@ -49,6 +51,7 @@ TEST(CatalogLinks, LinksThatLeadOutOfTheCatalogAreRefused) {
 }
 
 TEST(CatalogLinks, TheCatalogFolderItselfMayBeALink) {
+    if (!platform::canMakeLinks()) GTEST_SKIP() << "this system makes no links for an ordinary user";
     const testing::TempFolder dir("links");
     writeFile(dir / "real" / "Text" / "page.rtf", "{\\rtf1}");
     fs::create_directory(dir / "app");

@@ -75,7 +75,7 @@ TEST(CatalogStore, LogicFieldReadsFixedColumns) {
 TEST(CatalogStore, CatalogPathsMapOntoHostFiles) {
     const TempFolder dir("store");
     const fs::path root = dir / "0_TELVA";
-    writeFile(root / "Text" / "Лотки.rtf", "{\\rtf1}");
+    writeFile(root / "Text" / u8"Лотки.rtf", "{\\rtf1}");
     writeFile(root / "Picture" / "Tray.JPG", "jpeg");
     const CatalogStore store(dir.path());
     EXPECT_EQ(store.readFile(w("Text\\Лотки.rtf")), "{\\rtf1}") << "Windows-1251 names become UTF-8 names";

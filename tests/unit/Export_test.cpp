@@ -14,6 +14,7 @@
 #include "core/excel/SpreadsheetRecorder.h"
 #include "core/excel/TypedInput.h"
 #include "core/project/ProjectLists.h"
+#include "core/store/HostFiles.h"
 #include "core/text/Cp1251.h"
 
 namespace brenvoll::excel {
@@ -168,7 +169,9 @@ TEST_F(ExportTest, MissingFileStopsTheActionWithAnErrorNamingIt) {
             c.action(sheet);
             ADD_FAILURE() << "the action went on without its file";
         } catch (const SpreadsheetError& e) {
-            EXPECT_NE(e.message().find((cwd_ / c.file).string()), std::string::npos)
+            // The file as the user's system writes its path.
+            const fs::path missing = (cwd_ / c.file).make_preferred();
+            EXPECT_NE(e.message().find(store::displayPath(missing)), std::string::npos)
                 << text::toUtf8(e.message());
         }
         const std::vector<std::string> expected = {"create Excel.Application",
@@ -180,14 +183,20 @@ TEST_F(ExportTest, MissingFileStopsTheActionWithAnErrorNamingIt) {
 TEST_F(ExportTest, FindsFilesWhoseLetterCaseDiffers) {
     touch("0_telva/Blank/SPEC.XLT");
     touch("0_telva/sovmest.xls");
+    // A file system that ignores letter case (Windows) opens the names as the program asks for them; one
+    // that does not opens the names as stored.
+    const bool ignoresCase = fs::exists(cwd_ / "0_TELVA");
     Transcript sheet(cwd_);
     exportProject(sheet, cwd_, {});
-    EXPECT_EQ(sheet.lines[1], "WorkBooks.Open 0_telva/Blank/SPEC.XLT, 0, False, 1");
+    EXPECT_EQ(sheet.lines[1], ignoresCase ? "WorkBooks.Open 0_TELVA/BLANK/Spec.xlt, 0, False, 1"
+                                          : "WorkBooks.Open 0_telva/Blank/SPEC.XLT, 0, False, 1");
 
     Transcript table(cwd_);
     openReferenceTable(table, cwd_, kCompatibilityTable);
     const std::vector<std::string> expected = {"create Excel.Application",
-                                               "WorkBooks.Open 0_telva/sovmest.xls, 0, False, 1",
+                                               ignoresCase
+                                                   ? "WorkBooks.Open 0_TELVA/Sovmest.xls, 0, False, 1"
+                                                   : "WorkBooks.Open 0_telva/sovmest.xls, 0, False, 1",
                                                "Visible = True", "release"};
     EXPECT_EQ(table.lines, expected);
 }

@@ -13,6 +13,7 @@
 #include "core/store/HostFiles.h"
 #include "core/text/Cp1251.h"
 #include "core/text/Errors.h"
+#include "core/text/FileNames.h"
 
 namespace brenvoll::project {
 namespace {
@@ -51,7 +52,7 @@ class OpenProjectFileTest : public ::testing::Test {
 
     testing::TempFolder folder{"open-file"};
     const ProjectFiles files{folder / "Projects"};
-    const fs::path file = folder / "Цех 2.bvp";
+    const fs::path file = folder / u8"Цех 2.bvp";
     ProjectLists project;
     SpecMesDialog dialog;
     testing::StrictPrompter prompter;
@@ -88,7 +89,7 @@ TEST_F(OpenProjectFileTest, TheFilesProjectComesInAsOneStepAfterTheQuestionAndIs
 
 TEST_F(OpenProjectFileTest, AProjectOfTheSameNameIsReplacedOnlyAfterTheQuestion) {
     files.save(w("Цех 2"), project, true);
-    const std::string kept = store::readWholeFile(files.dir() / "Цех 2" / "TV_Kol");
+    const std::string kept = store::readWholeFile(files.dir() / u8"Цех 2" / "TV_Kol");
     ASSERT_TRUE(begin(file));
     EXPECT_EQ(dialog.names(), std::vector<std::string>{w("Цех 2")});
     prompter.queue(false);
@@ -96,7 +97,7 @@ TEST_F(OpenProjectFileTest, AProjectOfTheSameNameIsReplacedOnlyAfterTheQuestion)
     EXPECT_EQ(prompter.take(),
               std::vector<std::string>{"question: Проект  Цех 2  уже существует. Заменить его ? -> no"});
     EXPECT_TRUE(dialog.isOpen()) << "the name can be changed";
-    EXPECT_EQ(store::readWholeFile(files.dir() / "Цех 2" / "TV_Kol"), kept);
+    EXPECT_EQ(store::readWholeFile(files.dir() / u8"Цех 2" / "TV_Kol"), kept);
 
     dialog.setEdit1Utf8("Цех 3");
     files.confirmSave(project, dialog, prompter);
@@ -159,7 +160,7 @@ TEST_F(OpenProjectFileTest, AFileNameThatCannotNameAProjectIsOfferedAsItIsAndRef
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stem);
-        const fs::path named = folder / (std::string(c.stem) + ".bvp");
+        const fs::path named = folder / text::pathFromUtf8(std::string(c.stem) + ".bvp");
         fs::copy_file(file, named);
         ASSERT_TRUE(begin(named));
         EXPECT_EQ(project.projectName(), w(c.projectName));

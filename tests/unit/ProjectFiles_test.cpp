@@ -12,7 +12,9 @@
 #include "TempFolder.h"
 #include "core/project/ProjectFiles.h"
 #include "core/store/HostFiles.h"
+#include "core/store/platform/Platform.h"
 #include "core/text/Errors.h"
+#include "core/text/FileNames.h"
 
 namespace brenvoll::project {
 namespace {
@@ -34,7 +36,8 @@ class ProjectFilesTest : public ::testing::Test {
     std::string nameList() const { return readFile(root / "Projects" / "ListNmPr"); }
     std::set<std::string> entries(const fs::path& dir) const {
         std::set<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+        for (const auto& e : fs::directory_iterator(dir))
+            names.insert(text::utf8FromPath(e.path().filename()));
         return names;
     }
 
@@ -84,7 +87,7 @@ TEST_F(ProjectFilesTest, SaveOpenRoundTripDropsLeadingBlanks) {
     EXPECT_FALSE(dialog.isOpen());
     EXPECT_FALSE(project.modified());
     EXPECT_EQ(nameList(), w("Объект 1") + "\r\n");
-    const fs::path folder = root / "Projects" / "Объект 1";
+    const fs::path folder = root / "Projects" / u8"Объект 1";
     EXPECT_EQ(readFile(folder / "TV_Kol"), "12\r\n--------------\r\n5\r\n");
     EXPECT_EQ(entries(root / "Projects"), (std::set<std::string>{"ListNmPr", "Объект 1"}))
         << "no scratch left";
@@ -113,7 +116,7 @@ TEST_F(ProjectFilesTest, EmptyProjectAndEmptyNameAndNoSelection) {
     saveAs("Пустой");
     for (const char* file :
          {"TVSumm", "TV_Name", "TV_Kol", "TV_Cod", "TV_Cod1", "TV_Izm", "TV_Index", "TV_Prim"})
-        EXPECT_EQ(readFile(root / "Projects" / "Пустой" / file), "") << file;
+        EXPECT_EQ(readFile(root / "Projects" / u8"Пустой" / file), "") << file;
 
     fillSample();
     files.beginOpen(dialog);
@@ -207,7 +210,71 @@ TEST_F(ProjectFilesTest, UnusableNamesAreRefusedBeforeAnythingIsWritten) {
     for (int i = 0; i < 127; ++i) longest += "ж";
     saveAs(longest + "x");
     EXPECT_TRUE(prompter.take().empty());
-    EXPECT_TRUE(fs::is_directory(root / "Projects" / (longest + "x"))) << "255 bytes are allowed";
+    EXPECT_TRUE(fs::is_directory(root / "Projects" / text::pathFromUtf8(longest + "x")))
+        << "255 bytes are allowed";
+}
+
+TEST_F(ProjectFilesTest, NamesWindowsCannotStoreAreRefusedEverywhere) {
+    fillSample();
+    const std::string characters =
+        "message: Имя проекта не может содержать символы «:», «*», «?», «\"», «<», «>» и «|» !";
+    const std::string ending = "message: Имя проекта не может оканчиваться точкой или пробелом !";
+    const std::string device =
+        "message: Имена CON, PRN, AUX, NUL, COM1–COM9 и LPT1–LPT9 заняты устройствами Windows !";
+    struct Case {
+        std::string name;  // UTF-8, as typed
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Этаж:2", characters}, {"a*", characters},
+        {"что?", characters},   {"\"Цех\"", characters},
+        {"a<b", characters},    {"a>b", characters},
+        {"a|b", characters},    {"Цех.", ending},
+        {"Цех ", ending},       {"...", ending},
+        {"CON", device},        {"con", device},
+        {"Nul.txt", device},    {"aux.tar.gz", device},
+        {"COM1", device},       {"lpt9", device},
+        {"PRN.", ending},       {"listnmpr", "message: Имя «ListNmPr» занято списком проектов !"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        saveAs(c.name);
+        EXPECT_EQ(prompter.take(), std::vector<std::string>{c.shown});
+        EXPECT_TRUE(dialog.isOpen());
+        EXPECT_EQ(entries(root / "Projects"), std::set<std::string>{"ListNmPr"}) << "nothing is written";
+        dialog.close();
+    }
+    // Near misses are ordinary names.
+    for (const char* name : {"CONSOLE", "COM0", "COM10", "LPT", "AUXILIARY.txt", "Цех.2", ".Цех", "Этаж 2"}) {
+        SCOPED_TRACE(name);
+        saveAs(name);
+        EXPECT_TRUE(prompter.take().empty());
+        EXPECT_TRUE(fs::is_directory(root / "Projects" / text::pathFromUtf8(name)));
+    }
+}
+
+TEST_F(ProjectFilesTest, NamesThatDifferInLetterCaseOnlyAreOneProject) {
+    fillSample();
+    saveAs("Цех Ёлки");
+    project.append(productRow("Z9", "Болт", "1", "Шт", "1"));
+    struct Case {
+        const char* typed;
+        bool replace;
+    };
+    for (const Case& c : {Case{"цех ёлки", false}, Case{"ЦЕХ ЁЛКИ", true}}) {
+        SCOPED_TRACE(c.typed);
+        saveAs(c.typed, {c.replace});
+        EXPECT_EQ(prompter.take(),
+                  std::vector<std::string>{"question: Проект  Цех Ёлки  уже существует. Заменить его ? -> " +
+                                           std::string(c.replace ? "yes" : "no")})
+            << "the listed project is named";
+        EXPECT_EQ(nameList(), w("Цех Ёлки") + "\r\n") << "one project, listed once";
+        EXPECT_EQ(entries(root / "Projects"), (std::set<std::string>{"ListNmPr", "Цех Ёлки"}));
+        dialog.close();
+    }
+    EXPECT_EQ(project.projectName(), w("Цех Ёлки")) << "saved under the listed spelling";
+    EXPECT_NE(readFile(root / "Projects" / u8"Цех Ёлки" / "TV_Cod").find("Z9"), std::string::npos)
+        << "the answer yes replaced the listed project";
 }
 
 TEST_F(ProjectFilesTest, ListedNamesNeverReachOutsideProjects) {
@@ -218,7 +285,9 @@ TEST_F(ProjectFilesTest, ListedNamesNeverReachOutsideProjects) {
         fs::create_directories(root / "elsewhere");
         writeFile(root / "elsewhere" / file, "x\r\n");
     }
-    fs::create_directory_symlink(root / "elsewhere", root / "Projects" / "link");
+    // Where no link can be made, a name of a missing folder stands in its place.
+    if (platform::canMakeLinks())
+        fs::create_directory_symlink(root / "elsewhere", root / "Projects" / "link");
     writeFile(root / "Projects" / "ListNmPr", "..\r\nsub/..\r\nListNmPr\r\nlink\r\n");
     fillSample();
     const auto before = project.lists();
@@ -243,6 +312,7 @@ TEST_F(ProjectFilesTest, ListedNamesNeverReachOutsideProjects) {
 }
 
 TEST_F(ProjectFilesTest, FilesLinkedOutOfProjectsAreNotRead) {
+    if (!platform::canMakeLinks()) GTEST_SKIP() << "this system makes no links for an ordinary user";
     fillSample();
     saveAs("P");
     const fs::path folder = root / "Projects" / "P";

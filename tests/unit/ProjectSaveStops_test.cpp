@@ -1,17 +1,19 @@
 // Saves stopped at every change they make on disk, as a crash or a kill would stop them: the program must
 // then find the old project or the complete new one, name list included.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 
+#include "ChildProcess.h"
 #include "ProjectRows.h"
 #include "TempFolder.h"
 #include "core/project/ProjectFiles.h"
 #include "core/store/HostFiles.h"
+#include "core/text/FileNames.h"
 
 namespace brenvoll::project {
 namespace {
@@ -20,46 +22,56 @@ namespace fs = std::filesystem;
 
 enum class Outcome { Stopped, Finished, Failed };
 
-// Runs the save in a child process that ends on the spot, without unwinding or cleaning up, before its
-// stop-th change on disk.
-Outcome saveStoppedAt(const fs::path& dir, int stop, const ProjectLists& project, bool isNew) {
-    const pid_t child = fork();
-    if (child == 0) {
-        ProjectFiles files(dir);
-        int steps = 0;
-        files.setStepObserver([&](const fs::path&) {
-            if (steps++ == stop) _exit(0);
-        });
-        try {
-            files.save("P", project, isNew);
-        } catch (...) {
-            _exit(2);
-        }
-        _exit(1);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status)) return Outcome::Failed;
-    return WEXITSTATUS(status) == 0   ? Outcome::Stopped
-           : WEXITSTATUS(status) == 1 ? Outcome::Finished
-                                      : Outcome::Failed;
-}
-
 ProjectLists projectOf(int rows, const std::string& quantity) {
     ProjectLists p;
     for (int r = 0; r < rows; ++r) p.append(productRow("C" + std::to_string(r), "x", quantity, "M", "1"));
     return p;
 }
 
+const ProjectLists& newProject() {
+    static const ProjectLists project = projectOf(5, "2");
+    return project;
+}
+
+// The child's part: the save of the new project, ended on the spot, without unwinding or cleaning up, before
+// its stop-th change on disk. The task: "stop isNew folder".
+int saveUntilStop(const std::string& task) {
+    std::istringstream in(task);
+    int stop = 0;
+    bool isNew = false;
+    in >> stop >> isNew;
+    std::string dir;
+    std::getline(in >> std::ws, dir);
+    ProjectFiles files(text::pathFromUtf8(dir));
+    int steps = 0;
+    files.setStepObserver([&](const fs::path&) {
+        if (steps++ == stop) std::_Exit(0);
+    });
+    try {
+        files.save("P", newProject(), isNew);
+    } catch (...) {
+        return 2;
+    }
+    return 1;
+}
+
+Outcome saveStoppedAt(const fs::path& dir, int stop, bool isNew) {
+    const int code = brenvoll::testing::runChild(
+        std::to_string(stop) + " " + (isNew ? "1 " : "0 ") + text::utf8FromPath(dir), saveUntilStop);
+    return code == 0 ? Outcome::Stopped : code == 1 ? Outcome::Finished : Outcome::Failed;
+}
+
 std::set<std::string> visibleEntries(const fs::path& dir) {
     std::set<std::string> names;
     for (const auto& e : fs::directory_iterator(dir))
-        if (e.path().filename().string().front() != ' ') names.insert(e.path().filename().string());
+        if (const std::string name = text::utf8FromPath(e.path().filename()); name.front() != ' ')
+            names.insert(name);
     return names;
 }
 
 TEST(ProjectSaveStops, EveryStopLeavesTheOldOrTheNewProject) {
-    const ProjectLists oldProject = projectOf(3, "1"), newProject = projectOf(5, "2");
+    brenvoll::testing::runChildTaskIfAny(saveUntilStop);
+    const ProjectLists oldProject = projectOf(3, "1");
     for (const bool isNew : {true, false}) {
         int finishedAt = -1;
         int sawOld = 0, sawNew = 0;
@@ -74,7 +86,7 @@ TEST(ProjectSaveStops, EveryStopLeavesTheOldOrTheNewProject) {
             }
             const std::string listBefore = store::readWholeFile(dir / "ListNmPr");
 
-            const Outcome outcome = saveStoppedAt(dir, stop, newProject, isNew);
+            const Outcome outcome = saveStoppedAt(dir, stop, isNew);
             ASSERT_NE(outcome, Outcome::Failed);
             if (outcome == Outcome::Finished) finishedAt = stop;
 
@@ -92,7 +104,7 @@ TEST(ProjectSaveStops, EveryStopLeavesTheOldOrTheNewProject) {
             }
             ASSERT_EQ(names, (std::vector<std::string>{"Q", "P"}));
             const auto lists = files.load("P");
-            if (lists == newProject.lists()) {
+            if (lists == newProject().lists()) {
                 ++sawNew;
             } else {
                 EXPECT_EQ(lists, oldProject.lists()) << "neither the old project nor the new one";

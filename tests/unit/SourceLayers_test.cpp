@@ -16,8 +16,8 @@ namespace fs = std::filesystem;
 
 const std::vector<std::string> kFolderOrder = {
     // The logic: standard C++, no window.
-    "core/text", "core/controls", "core/ports", "core/store", "core/browser", "core/project", "core/search",
-    "core/excel", "core/wizard", "core/check", "core/app",
+    "core/text", "core/controls", "core/ports", "core/store/platform", "core/store", "core/browser",
+    "core/project", "core/search", "core/excel", "core/wizard", "core/check", "core/app",
     // The spreadsheet application's backend, then the windows; the main window is the roof.
     "gui/excel/lo", "gui/common", "gui/search", "gui/browser", "gui/excel", "gui/project", "gui/wizard",
     "gui/main"};

@@ -5,6 +5,7 @@
 
 #include "core/text/Cp1251.h"
 #include "core/text/Errors.h"
+#include "core/text/FileNames.h"
 
 namespace brenvoll::app {
 
@@ -20,8 +21,7 @@ bool holdsCatalog(const fs::path& folder) {
 }
 
 [[noreturn]] void failOn(const char* what, const fs::path& path, const std::error_code& error) {
-    throw AppError(text::w(what) + text::fromUtf8Lossy(path.string()) + "\n" +
-                   text::fromUtf8Lossy(error.message()));
+    throw AppError(text::w(what) + text::cp1251FromPath(path) + "\n" + text::fromUtf8Lossy(error.message()));
 }
 
 // A link this program made: it names the catalog of an installed or unpacked package.
@@ -43,12 +43,15 @@ bool linksToPackagedCatalog(const fs::path& link) {
 }  // namespace
 
 fs::path userAppDir(const UserEnvironment& environment) {
-    // Relative values are to be ignored, as the base-directory rules say.
-    if (!environment.xdgDataHome.empty() && fs::path(environment.xdgDataHome).is_absolute())
-        return fs::path(environment.xdgDataHome) / "brenvoll";
-    if (environment.home.empty() || !fs::path(environment.home).is_absolute())
-        throw AppError(text::w("Не найдена домашняя папка пользователя (HOME не задана)"));
-    return fs::path(environment.home) / ".local" / "share" / "brenvoll";
+    const auto data = platform::userDataFolder(environment);
+    if (!data)
+        throw AppError(text::w("Не найдена домашняя папка пользователя (") + platform::userDataVariable() +
+                       text::w(" не задана)"));
+    return *data / "brenvoll";
+}
+
+CatalogPlacement catalogPlacementHere() {
+    return platform::canMakeLinks() ? CatalogPlacement::Link : CatalogPlacement::Copy;
 }
 
 fs::path packagedCatalog(const fs::path& exeDir) {
@@ -71,7 +74,7 @@ StartFolders chooseFolders(const fs::path& exeDir, const std::optional<fs::path>
     return folders;
 }
 
-void prepareUserAppDir(const fs::path& appDir, const fs::path& packagedCatalog) {
+void prepareUserAppDir(const fs::path& appDir, const fs::path& packagedCatalog, CatalogPlacement placement) {
     std::error_code error;
     const fs::path projects = appDir / "Projects";
     fs::create_directories(projects, error);
@@ -93,6 +96,19 @@ void prepareUserAppDir(const fs::path& appDir, const fs::path& packagedCatalog) 
     }
     // Without a packaged catalog there is nothing to link; loading then names the file it misses.
     if (!fs::is_directory(packagedCatalog, error)) return;
+    if (placement == CatalogPlacement::Copy) {
+        // Copied under a scratch name and renamed, so that a stopped copy is never taken for the catalog.
+        const fs::path scratch = appDir / (std::string(kCatalogFolder) + ".copying");
+        fs::remove_all(scratch, error);
+        fs::copy(packagedCatalog, scratch, fs::copy_options::recursive, error);
+        if (!error) fs::rename(scratch, catalog, error);
+        if (error) {
+            std::error_code ignored;
+            fs::remove_all(scratch, ignored);
+            failOn("Не удалось скопировать каталог в ", catalog, error);
+        }
+        return;
+    }
     const fs::path target = fs::canonical(packagedCatalog, error);
     if (!error) fs::create_directory_symlink(target, catalog, error);
     if (error) failOn("Не удалось создать ссылку на каталог ", catalog, error);

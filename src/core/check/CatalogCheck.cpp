@@ -7,6 +7,7 @@
 #include "core/text/Cp1251.h"
 #include "core/text/Errors.h"
 #include "core/text/Fields.h"
+#include "core/text/FileNames.h"
 #include "core/text/ListFile.h"
 #include "core/wizard/Lines.h"
 
@@ -244,7 +245,7 @@ void checkKitFolders(Checker& c) {
         if (!fs::is_directory(dir)) continue;
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(dir))
-            if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+            if (entry.is_regular_file()) names.push_back(text::utf8FromPath(entry.path().filename()));
         std::sort(names.begin(), names.end());
         const bool isList = std::string(folder) == "Svm";
         for (const auto& name : names) {

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "core/check/CatalogCheck.h"
+#include "core/text/FileNames.h"
 
 namespace brenvoll::store {
 namespace fs = std::filesystem;
@@ -60,13 +61,14 @@ fs::path appFolder(fs::path dir, std::ostream& err) {
         dir = fs::absolute(dir).lexically_normal();
         if (dir.filename().empty()) dir = dir.parent_path();
         if (dir.filename() != "0_TELVA") {
-            err << "brenvoll-check: the catalog folder must be named 0_TELVA: " << dir.string() << "\n";
+            err << "brenvoll-check: the catalog folder must be named 0_TELVA: " << text::utf8FromPath(dir)
+                << "\n";
             return {};
         }
         dir = dir.parent_path();
     }
     if (!fs::is_directory(dir / "0_TELVA")) {
-        err << "brenvoll-check: no catalog folder 0_TELVA in " << dir.string() << "\n";
+        err << "brenvoll-check: no catalog folder 0_TELVA in " << text::utf8FromPath(dir) << "\n";
         return {};
     }
     return dir;

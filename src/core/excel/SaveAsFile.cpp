@@ -5,6 +5,7 @@
 #include "core/project/ProjectArchive.h"
 #include "core/store/HostFiles.h"
 #include "core/text/Cp1251.h"
+#include "core/text/FileNames.h"
 
 namespace brenvoll::excel {
 namespace fs = std::filesystem;
@@ -12,7 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 bool hasExtension(const fs::path& file, const std::string& extension) {
-    return text::sameNameIgnoringCase(file.extension().string(), extension);
+    return text::sameNameIgnoringCase(text::utf8FromPath(file.extension()), extension);
 }
 
 // A project name is a folder name already; a file name may not hold separators either way.
@@ -43,7 +44,7 @@ const FileKind& projectFile() {
 
 fs::path suggestedFile(const fs::path& folder, std::string_view cp1251ProjectName, const FileKind& kind) {
     // Host file names are UTF-8.
-    return folder / fs::path(fileStem(cp1251ProjectName) + kind.extension);
+    return folder / text::pathFromUtf8(fileStem(cp1251ProjectName) + kind.extension);
 }
 
 bool saveAsFile(FileChooser& files, Prompter& prompter, const FileKind& kind, const fs::path& suggested,

@@ -4,6 +4,7 @@
 
 #include "core/excel/WorkbookFile.h"
 #include "core/text/Cp1251.h"
+#include "core/text/FileNames.h"
 
 namespace brenvoll::excel {
 namespace fs = std::filesystem;
@@ -17,7 +18,7 @@ std::string cell(int row, int column) {
 std::string relativeTo(const fs::path& base, const fs::path& file) {
     const fs::path absoluteFile = fs::absolute(file).lexically_normal();
     const fs::path relative = absoluteFile.lexically_relative(fs::absolute(base).lexically_normal());
-    return (relative.empty() ? absoluteFile : relative).generic_string();
+    return text::genericUtf8FromPath(relative.empty() ? absoluteFile : relative);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/store/HostFiles.h"
 #include "core/text/Cp1251.h"
 #include "core/text/Errors.h"
+#include "core/text/FileNames.h"
 
 namespace brenvoll::excel {
 namespace fs = std::filesystem;
@@ -41,7 +42,8 @@ class Workbook {
         lxw_workbook_options options{};
         // Rows go to disk as they are written: a long project needs no more memory than a short one.
         options.constant_memory = LXW_TRUE;
-        book_ = workbook_new_opt(file.c_str(), &options);
+        // The library takes UTF-8 names on every system.
+        book_ = workbook_new_opt(text::utf8FromPath(file).c_str(), &options);
         if (!book_) throw cannotWrite(target_);
     }
     ~Workbook() {

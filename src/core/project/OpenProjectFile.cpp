@@ -4,6 +4,7 @@
 
 #include "core/project/ProjectArchive.h"
 #include "core/text/Cp1251.h"
+#include "core/text/FileNames.h"
 
 namespace brenvoll::project {
 
@@ -14,7 +15,7 @@ bool beginOpenProjectFile(const std::filesystem::path& file, ProjectLists& proje
     files.beginSave(dialog, project);
 
     // Host file names are UTF-8; a name the code page cannot hold is offered as typed and refused on OK.
-    const std::string stem = file.stem().string();
+    const std::string stem = text::utf8FromPath(file.stem());
     const auto name = text::fromUtf8(stem);
     const ProjectStep step(project);
     project.replaceAll(std::move(lists));

@@ -1,18 +1,16 @@
 #include "core/project/ProjectFiles.h"
 
-#include <signal.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <system_error>
 
 #include "core/project/ProjectListFiles.h"
 #include "core/store/HostFiles.h"
+#include "core/store/platform/Platform.h"
 #include "core/text/Cp1251.h"
 #include "core/text/Errors.h"
+#include "core/text/FileNames.h"
 
 namespace brenvoll::project {
 namespace fs = std::filesystem;
@@ -30,9 +28,7 @@ FileError cannotWrite(const fs::path& path) {
 }
 
 void renameOrThrow(const fs::path& from, const fs::path& to) {
-    std::error_code ec;
-    fs::rename(from, to, ec);
-    if (ec) throw cannotWrite(to);
+    if (!platform::renameDurably(from, to)) throw cannotWrite(to);
 }
 
 bool isRealFolder(const fs::path& path) {
@@ -51,13 +47,13 @@ bool writerStillRuns(const std::string& fileName, std::string_view prefix) {
     if (fileName.size() <= prefix.size() + 1 || fileName.compare(0, prefix.size(), prefix) != 0 ||
         fileName[prefix.size()] != '-')
         return false;
-    long pid = 0;
+    unsigned long pid = 0;
     for (size_t i = prefix.size() + 1; i < fileName.size() && fileName[i] != '-'; ++i) {
         if (fileName[i] < '0' || fileName[i] > '9' || pid > 1000000000) return false;
         pid = pid * 10 + (fileName[i] - '0');
     }
-    if (pid <= 0 || pid == ::getpid()) return false;
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+    if (pid == 0 || pid == platform::currentProcessId()) return false;
+    return platform::processRuns(pid);
 }
 
 // Removes what stopped writers left in dir under names beginning with prefix.
@@ -65,11 +61,22 @@ void removeLeftovers(const fs::path& dir, std::string_view prefix) {
     std::error_code ec;
     std::vector<fs::path> gone;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string fileName = it->path().filename().string();
+        const std::string fileName = text::utf8FromPath(it->path().filename());
         if (fileName.compare(0, prefix.size(), prefix) == 0 && !writerStillRuns(fileName, prefix))
             gone.push_back(it->path());
     }
     for (const auto& path : gone) fs::remove_all(path, ec);
+}
+
+// Characters a Windows file name cannot hold (besides the separators and control characters refused first).
+constexpr std::string_view kRefusedByWindows = ":*?\"<>|";
+
+// Windows gives these names to devices, with any extension and in any letter case.
+bool isDeviceName(std::string_view name) {
+    const std::string stem = text::foldCase(name.substr(0, name.find('.')));
+    if (stem == "con" || stem == "prn" || stem == "aux" || stem == "nul") return true;
+    return stem.size() == 4 && (stem.starts_with("com") || stem.starts_with("lpt")) && stem[3] >= '1' &&
+           stem[3] <= '9';
 }
 
 // A stable short tag of a name, so scratch folders stay short whatever the name's length.
@@ -100,9 +107,19 @@ std::optional<std::string> projectNameProblem(std::string_view name) {
             return text::w("Имя проекта не может содержать символы «/», «\\» и управляющие символы !");
     }
     if (name == "." || name == "..") return text::w("Имена «.» и «..» нельзя дать проекту !");
-    if (name == kNameList) return text::w("Имя «ListNmPr» занято списком проектов !");
+    if (sameProjectName(name, kNameList)) return text::w("Имя «ListNmPr» занято списком проектов !");
     if (text::toUtf8(name).size() > kMaxFileNameBytes) return text::w("Имя проекта слишком длинное !");
+    if (name.find_first_of(kRefusedByWindows) != std::string_view::npos)
+        return text::w("Имя проекта не может содержать символы «:», «*», «?», «\"», «<», «>» и «|» !");
+    if (name.back() == '.' || name.back() == ' ')
+        return text::w("Имя проекта не может оканчиваться точкой или пробелом !");
+    if (isDeviceName(name))
+        return text::w("Имена CON, PRN, AUX, NUL, COM1–COM9 и LPT1–LPT9 заняты устройствами Windows !");
     return std::nullopt;
+}
+
+bool sameProjectName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && text::foldCase(a) == text::foldCase(b);
 }
 
 std::vector<std::string> ProjectFiles::readNameList() const {
@@ -122,14 +139,14 @@ void ProjectFiles::writeNameListFile(const NameListFile& list) const {
 fs::path ProjectFiles::folderOf(std::string_view name) const {
     if (auto problem = projectNameProblem(name)) throw AppError(*problem);
     if (name.empty()) throw AppError(text::w("Не задано имя проекта !"));
-    return dir_ / text::toUtf8(name);
+    return dir_ / text::pathFromCp1251(name);
 }
 
 fs::path ProjectFiles::scratchFolder(std::string_view kind, std::string_view name) const {
     // A leading blank: no project name can take it.
     char tag[17];
     std::snprintf(tag, sizeof tag, "%016llx", static_cast<unsigned long long>(nameTag(name)));
-    return dir_ / (" " + std::string(kind) + "-" + tag);
+    return dir_ / text::pathFromUtf8(" " + std::string(kind) + "-" + tag);
 }
 
 void ProjectFiles::recoverInterruptedSave(std::string_view name, bool listed) const {
@@ -140,18 +157,19 @@ void ProjectFiles::recoverInterruptedSave(std::string_view name, bool listed) co
     if (!existsAtAll(target)) {
         // Stopped after the name was listed (a new project) or between the two renames of a swap: the
         // complete new folder comes in; without one, the old folder comes back.
+        bool failed = false;
         if (listed && isRealFolder(ready)) {
-            fs::rename(ready, target, ec);
+            failed = !platform::renameDurably(ready, target);
         } else if (isRealFolder(old)) {
-            fs::rename(old, target, ec);
+            failed = !platform::renameDurably(old, target);
         }
-        if (!ec) store::syncFolder(dir_);
+        if (!failed) store::syncFolder(dir_);
     }
     if (existsAtAll(target) || !listed) {
         fs::remove_all(ready, ec);
         fs::remove_all(old, ec);
     }
-    removeLeftovers(dir_, scratchFolder("new", name).filename().string());
+    removeLeftovers(dir_, text::utf8FromPath(scratchFolder("new", name).filename()));
 }
 
 ProjectLists::Lists ProjectFiles::load(std::string_view name) const {
@@ -177,7 +195,7 @@ ProjectLists::Lists ProjectFiles::load(std::string_view name) const {
 
 void ProjectFiles::writeReadyFolder(std::string_view name, const ProjectLists& project) const {
     const fs::path fresh =
-        store::uniqueScratchName(dir_, scratchFolder("new", name).filename().string().substr(1));
+        store::uniqueScratchName(dir_, text::utf8FromPath(scratchFolder("new", name).filename()).substr(1));
     const fs::path ready = scratchFolder("ready", name);
     std::error_code ec;
     step(fresh);
@@ -213,7 +231,7 @@ void ProjectFiles::installReadyFolder(std::string_view name) const {
             step(target);
             renameOrThrow(ready, target);
         } catch (const AppError&) {
-            fs::rename(old, target, ec);
+            platform::renameDurably(old, target);
             throw;
         }
     } else {
@@ -250,7 +268,7 @@ void ProjectFiles::removeFiles(std::string_view name) const {
     if (name.empty() || projectNameProblem(name)) return;
     const fs::path folder = folderOf(name);
     std::error_code ec;
-    removeLeftovers(dir_, scratchFolder("new", name).filename().string());
+    removeLeftovers(dir_, text::utf8FromPath(scratchFolder("new", name).filename()));
     fs::remove_all(scratchFolder("ready", name), ec);
     fs::remove_all(scratchFolder("old", name), ec);
     if (!isRealFolder(folder)) return;
@@ -308,21 +326,24 @@ void ProjectFiles::confirmSave(ProjectLists& project, SpecMesDialog& dialog, Pro
         return;
     }
     std::optional<bool> replace;  // the answer for the last equal entry decides
+    std::string saved = name;     // a name that differs in letter case only is the listed project
     for (const auto& entry : dialog.names())
-        if (entry == name)
-            replace = prompter.ask(text::w("Проект  ") + name + text::w("  уже существует. Заменить его ?"));
+        if (sameProjectName(entry, name)) {
+            replace = prompter.ask(text::w("Проект  ") + entry + text::w("  уже существует. Заменить его ?"));
+            saved = entry;
+        }
     if (replace && !*replace) return;
 
     const bool isNew = !replace;
     try {
-        save(name, project, isNew);
+        save(saved, project, isNew);
     } catch (const AppError&) {
         prompter.message(isNew ? text::w("Невозможно сохранить файл  !")
                                : text::w("Невозможно сохранить файл !"));
         dialog.close();
         return;
     }
-    project.setSavedName(name);
+    project.setSavedName(saved);
     project.markUnmodified();
     dialog.close();
 }

@@ -15,9 +15,13 @@
 
 namespace brenvoll::project {
 
-// Why a name cannot be a project folder inside Projects (a message for the user), none when it can.
+// Why a name cannot be a project folder inside Projects (a message for the user), none when it can. Names
+// Windows cannot store are refused on every system, as projects are shared through network folders.
 // The empty name is the caller's business.
 std::optional<std::string> projectNameProblem(std::string_view cp1251Name);
+// Whether two names are one project: Windows ignores letter case in file names, Cyrillic letters included,
+// so every system does.
+bool sameProjectName(std::string_view cp1251A, std::string_view cp1251B);
 const std::string& unholdableNameMessage();
 
 class ProjectFiles {

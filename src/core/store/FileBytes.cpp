@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/store/HostFiles.h"
+#include "core/store/platform/Platform.h"
 
 namespace brenvoll::store {
 namespace {
@@ -15,7 +16,7 @@ std::shared_ptr<char[]> readAtItsSize(const std::filesystem::path& path, size_t&
     std::error_code ec;
     const auto length = std::filesystem::file_size(path, ec);
     if (ec) return nullptr;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = platform::openForReading(path);
     if (!file) return nullptr;
     size = static_cast<size_t>(length);
     auto bytes = arena ? arena->take(size) : nullptr;

@@ -1,23 +1,21 @@
 #include "core/store/HostFiles.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <atomic>
-#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <system_error>
 #include <vector>
 
+#include "core/store/platform/Platform.h"
 #include "core/text/Cp1251.h"
 #include "core/text/Errors.h"
+#include "core/text/FileNames.h"
 
 namespace brenvoll::store {
 namespace fs = std::filesystem;
 
 std::string displayPath(const fs::path& path) {
-    return text::fromUtf8Lossy(path.string());
+    return text::cp1251FromPath(path);
 }
 
 std::string readWholeFile(const fs::path& path) {
@@ -35,7 +33,7 @@ FileError cannotOpen(const fs::path& path) {
 std::FILE* openForReading(const fs::path& path) {
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) throw cannotOpen(path);
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = platform::openForReading(path);
     if (!file) throw cannotOpen(path);
     return file;
 }
@@ -72,52 +70,32 @@ FileError cannotWrite(const fs::path& path) {
     return FileError(text::w("Не удаётся записать файл \"") + displayPath(path) + "\"");
 }
 
-// The whole of bytes into a file opened with flags, then fsync; false on any failure (the file is closed).
-bool writeAndSync(const fs::path& path, std::string_view bytes, int flags) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | flags, 0666);
-    if (fd < 0) return false;
-    bool ok = true;
-    for (size_t done = 0; ok && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            ok = false;
-        else
-            done += static_cast<size_t>(n);
-    }
-    ok = ok && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
-}
-
 }  // namespace
 
 void writeNewFileDurably(const fs::path& path, std::string_view bytes) {
-    if (!writeAndSync(path, bytes, O_EXCL)) throw cannotWrite(path);
+    if (!platform::writeNewFileDurably(path, bytes)) throw cannotWrite(path);
 }
 
 void syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool ok = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    if (!ok) throw cannotWrite(folder);
+    if (!platform::forceFolderToDisk(folder)) throw cannotWrite(folder);
 }
 
 fs::path uniqueScratchName(const fs::path& folder, std::string_view stem, std::string_view suffix) {
     static std::atomic<unsigned> counter{0};
-    return folder / (" " + std::string(stem) + "-" + std::to_string(::getpid()) + "-" +
-                     std::to_string(++counter) + std::string(suffix));
+    return folder /
+           text::pathFromUtf8(" " + std::string(stem) + "-" + std::to_string(platform::currentProcessId()) +
+                              "-" + std::to_string(++counter) + std::string(suffix));
 }
 
 void writeWholeFileAtomically(const fs::path& path, std::string_view bytes) {
     const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
-    const fs::path temporary = uniqueScratchName(folder, path.filename().string(), ".tmp~");
+    const fs::path temporary = uniqueScratchName(folder, text::utf8FromPath(path.filename()), ".tmp~");
     std::error_code ec;
-    if (!writeAndSync(temporary, bytes, O_EXCL)) {
+    if (!platform::writeNewFileDurably(temporary, bytes)) {
         fs::remove(temporary, ec);
         throw cannotWrite(path);
     }
-    fs::rename(temporary, path, ec);
-    if (ec) {
+    if (!platform::renameDurably(temporary, path)) {
         fs::remove(temporary, ec);
         throw cannotWrite(path);
     }
@@ -155,7 +133,7 @@ bool leadsInside(const fs::path& path, const fs::path& folder) {
 fs::path resolveIgnoringCase(const fs::path& base, const std::vector<std::string>& utf8Components) {
     fs::path current = base;
     for (const auto& name : utf8Components) {
-        fs::path exact = current / name;
+        fs::path exact = current / text::pathFromUtf8(name);
         std::error_code ec;
         if (fs::exists(exact, ec) || !fs::is_directory(current, ec)) {
             current = exact;
@@ -163,7 +141,7 @@ fs::path resolveIgnoringCase(const fs::path& base, const std::vector<std::string
         }
         fs::path found = exact;
         for (const auto& entry : fs::directory_iterator(current, ec)) {
-            if (text::sameNameIgnoringCase(entry.path().filename().string(), name)) {
+            if (text::sameNameIgnoringCase(text::utf8FromPath(entry.path().filename()), name)) {
                 found = entry.path();
                 break;
             }

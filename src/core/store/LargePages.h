@@ -7,7 +7,8 @@
 
 namespace brenvoll::store {
 
-// At least this many bytes start at a large-page boundary.
+// At least this many bytes start at a large-page boundary (where the system lets an ordinary program have
+// one).
 inline constexpr size_t kLargePage = size_t{2} << 20;
 
 // size bytes, not cleared; those of a large page and more at a large-page boundary and marked for large

@@ -13,18 +13,19 @@
 #include "core/text/Cp1251.h"
 #include "core/text/Errors.h"
 #include "gui/browser/RtfRender.h"
+#include "gui/common/Qt1251.h"
 
 namespace brenvoll::ui {
 
 namespace {
 
 QString hostName(const std::filesystem::path& path) {
-    return QString::fromStdString(path.string());
+    return qpath(path);
 }
 
 // The decoder follows the file's extension, as the catalog's authoring tools name them.
 const char* formatByExtension(const std::filesystem::path& path) {
-    const QString extension = QString::fromStdString(path.extension().string()).toLower();
+    const QString extension = qpath(path.extension()).toLower();
     if (extension == ".jpg" || extension == ".jpeg") return "JPEG";
     if (extension == ".bmp") return "BMP";
     return nullptr;
@@ -50,14 +51,13 @@ void PageViewLoader::loadText(const std::string& relativePath) {
 
 void PageViewLoader::loadPicture(int slot, const std::string& relativePath) {
     const std::filesystem::path host = store_.hostPath(relativePath);
-    const QPixmap picture = readPicture(host.string());
+    const QPixmap picture = readPicture(host);
     QLabel* box = pictures_[static_cast<size_t>(slot)];
     box->setPixmap(picture);
     box->setProperty("filePath", hostName(host));
 }
 
-QPixmap readPicture(const std::string& hostPath) {
-    const std::filesystem::path path(hostPath);
+QPixmap readPicture(const std::filesystem::path& path) {
     const std::string bytes = store::readWholeFile(path);
     const char* format = formatByExtension(path);
     if (!format) throw FileError(text::w("Неизвестный формат рисунка \"") + store::displayPath(path) + "\"");

@@ -3,6 +3,7 @@
 // is an error naming it, and the box keeps what it showed.
 #include <QStringList>
 #include <array>
+#include <filesystem>
 
 #include "core/browser/PageLoader.h"
 
@@ -34,6 +35,6 @@ class PageViewLoader final : public browser::PageLoader {
 };
 
 // Decodes a JPEG or BMP file chosen by its extension; FileError naming the file otherwise.
-QPixmap readPicture(const std::string& hostPath);
+QPixmap readPicture(const std::filesystem::path& hostPath);
 
 }  // namespace brenvoll::ui

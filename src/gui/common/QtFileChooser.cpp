@@ -10,20 +10,20 @@ namespace brenvoll::ui {
 std::optional<std::filesystem::path> QtFileChooser::chooseSaveFile(std::string_view caption,
                                                                    const std::filesystem::path& suggested,
                                                                    std::string_view filter) {
-    const QString chosen = QFileDialog::getSaveFileName(
-        QApplication::activeWindow(), qs(caption), QString::fromStdString(suggested.string()), qs(filter),
-        nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString chosen =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), qs(caption), qpath(suggested), qs(filter),
+                                     nullptr, QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty()) return std::nullopt;
-    return std::filesystem::path(chosen.toStdString());
+    return pathOf(chosen);
 }
 
 std::optional<std::filesystem::path> QtFileChooser::chooseOpenFile(std::string_view caption,
                                                                    const std::filesystem::path& folder,
                                                                    std::string_view filter) {
-    const QString chosen = QFileDialog::getOpenFileName(QApplication::activeWindow(), qs(caption),
-                                                        QString::fromStdString(folder.string()), qs(filter));
+    const QString chosen =
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), qs(caption), qpath(folder), qs(filter));
     if (chosen.isEmpty()) return std::nullopt;
-    return std::filesystem::path(chosen.toStdString());
+    return pathOf(chosen);
 }
 
 }  // namespace brenvoll::ui

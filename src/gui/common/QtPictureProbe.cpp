@@ -2,10 +2,12 @@
 
 #include <QImageReader>
 
+#include "gui/common/Qt1251.h"
+
 namespace brenvoll::ui {
 
 bool QtPictureProbe::canShow(const std::filesystem::path& hostPath) {
-    QImageReader reader(QString::fromStdString(hostPath.string()));
+    QImageReader reader(qpath(hostPath));
     return !reader.read().isNull();
 }
 

@@ -9,8 +9,10 @@
 #include <optional>
 
 #include "core/app/AppFolder.h"
+#include "core/store/platform/Platform.h"
 #include "core/text/Cp1251.h"
 #include "core/text/Errors.h"
+#include "gui/common/Qt1251.h"
 #include "gui/common/QtPrompter.h"
 #include "gui/excel/SpreadsheetFactory.h"
 #include "gui/main/StartUp.h"
@@ -19,6 +21,8 @@
 namespace {
 
 namespace app = brenvoll::app;
+namespace platform = brenvoll::platform;
+namespace ui = brenvoll::ui;
 
 struct CommandLine {
     std::optional<std::filesystem::path> appDir;
@@ -61,22 +65,17 @@ CommandLine readCommandLine(const QCoreApplication& application) {
         std::exit(1);
     }
     CommandLine line;
-    if (parser.isSet(appDir)) line.appDir = parser.value(appDir).toStdString();
+    if (parser.isSet(appDir)) line.appDir = ui::pathOf(parser.value(appDir));
     line.setupOnly = parser.isSet(setupOnly);
-    if (!files.isEmpty()) line.projectFile = std::filesystem::absolute(files.first().toStdString());
+    if (!files.isEmpty()) line.projectFile = std::filesystem::absolute(ui::pathOf(files.first()));
     return line;
-}
-
-std::string environmentValue(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? value : "";
 }
 
 // The folders of this run; an installed program's own folder is set up first.
 app::StartFolders prepareFolders(const CommandLine& line) {
-    const std::filesystem::path exeDir = QCoreApplication::applicationDirPath().toStdString();
-    const auto folders = app::chooseFolders(exeDir, line.appDir, QDir::currentPath().toStdString(),
-                                            {environmentValue("XDG_DATA_HOME"), environmentValue("HOME")});
+    const std::filesystem::path exeDir = ui::pathOf(QCoreApplication::applicationDirPath());
+    const auto folders = app::chooseFolders(exeDir, line.appDir, ui::pathOf(QDir::currentPath()),
+                                            platform::currentUserEnvironment());
     if (folders.userAppDir) app::prepareUserAppDir(folders.appDir, app::packagedCatalog(exeDir));
     return folders;
 }

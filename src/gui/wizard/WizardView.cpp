@@ -137,8 +137,8 @@ void WizardView::showPicture(Picture& picture) {
     if (picture.path->empty()) return;
     try {
         const std::filesystem::path host = catalog_.hostPath(*picture.path);
-        picture.box->setPixmap(readPicture(host.string()));
-        picture.box->setProperty("filePath", QString::fromStdString(host.string()));
+        picture.box->setPixmap(readPicture(host));
+        picture.box->setProperty("filePath", qpath(host));
     } catch (const AppError& e) {
         prompter_.error(e.message());
     }
