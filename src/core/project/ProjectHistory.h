@@ -6,7 +6,10 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "core/project/ProjectRoutes.h"
 
 namespace brenvoll::project {
 
@@ -22,6 +25,8 @@ struct Splice {
 struct HistoryStep {
     Splice rows;
     std::string nameBefore, nameAfter;
+    // The route records before and after, when the step changed them (a handful of records, kept whole).
+    std::optional<std::pair<RouteRecords, RouteRecords>> routes;
 };
 
 // The one run of rows in which `after` differs from `before`; none when they are equal.

@@ -395,8 +395,9 @@ void ProjectTab::openProject() {
 void ProjectTab::openRecent(const std::string& name) {
     run([&] {
         if (!mayDiscardProject()) return;
-        state_.projectFiles.open(state_.project, name);
+        const auto routesProblem = state_.projectFiles.open(state_.project, name);
         noteRecent();
+        if (routesProblem) ports_.prompter->message(*routesProblem);
     });
 }
 
