@@ -4,6 +4,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "core/text/Cp1251.h"
+
 namespace brenvoll::project {
 
 namespace {
@@ -98,7 +100,8 @@ RouteRecords readRouteFile(std::string_view bytes) {
             ++number;
             if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
             if (number == 1) {
-                if (line != kHeader) fail("the first line is not \"" + std::string(kHeader) + "\"");
+                if (line != kHeader)
+                    fail(text::w("первая строка не «") + std::string(kHeader) + text::w("»"));
                 continue;
             }
             if (line.empty()) continue;
@@ -106,17 +109,18 @@ RouteRecords readRouteFile(std::string_view bytes) {
             const std::string_view key = fields[0];
             const auto expect = [&](size_t count) {
                 if (fields.size() != count + 1)
-                    fail(std::string(key) + " needs " + std::to_string(count) + " fields");
-                if (!open) fail(std::string(key) + " outside a route");
+                    fail(text::w("у ") + std::string(key) + text::w(" должно быть полей: ") +
+                         std::to_string(count));
+                if (!open) fail(std::string(key) + text::w(" вне трассы"));
             };
             if (key == "ROUTE") {
-                if (open) fail("ROUTE before the END of the route before");
-                if (fields.size() != 2) fail("ROUTE needs 1 field");
+                if (open) fail(text::w("ROUTE до END предыдущей трассы"));
+                if (fields.size() != 2) fail(text::w("у ROUTE должно быть полей: 1"));
                 routes.emplace_back();
                 open = &routes.back();
                 open->name = std::string(fields[1]);
             } else if (key == "END") {
-                if (!open) fail("END outside a route");
+                if (!open) fail(text::w("END вне трассы"));
                 open = nullptr;
             } else if (key == "ACCESSORY") {
                 expect(4);
@@ -131,13 +135,13 @@ RouteRecords readRouteFile(std::string_view bytes) {
                 const Key* known = nullptr;
                 for (const Key& k : kKeys)
                     if (k.name == key) known = &k;
-                if (!known) fail("unknown key \"" + std::string(key) + "\"");
+                if (!known) fail(text::w("неизвестное слово «") + std::string(key) + text::w("»"));
                 expect(1);
                 open->choices.*known->member = std::string(fields[1]);
             }
         }
-        if (number == 0) fail("the file is empty");
-        if (open) fail("the last route has no END");
+        if (number == 0) fail(text::w("файл пуст"));
+        if (open) fail(text::w("у последней трассы нет END"));
     } catch (const Failure& failure) {
         throw RouteFileError(failure.line, failure.what);
     }

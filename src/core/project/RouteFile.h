@@ -12,10 +12,9 @@ namespace brenvoll::project {
 inline constexpr const char* kRouteFileName = "TV_Trass";
 inline constexpr const char* kUnreadRouteFileName = "TV_Trass.unread";
 
-// Bytes that are no route file: the line (1-based) and what is wrong there.
+// Bytes that are no route file: the line (1-based) and what is wrong there (Windows-1251, for the user).
 struct RouteFileError : std::runtime_error {
-    RouteFileError(size_t line, const std::string& what)
-        : std::runtime_error("line " + std::to_string(line) + ": " + what), line(line) {}
+    RouteFileError(size_t line, const std::string& what) : std::runtime_error(what), line(line) {}
     size_t line;
 };
 

@@ -192,6 +192,11 @@ std::optional<std::string> Finish::replacedRouteName(const project::ProjectLists
     return project.routes()[*i].name;
 }
 
+bool Finish::AskReplace(const project::ProjectLists& project) {
+    const auto name = replacedRouteName(project);
+    return name && catalog_.prompter().ask(w("Заменить трассу «") + *name + w("» в проекте?"));
+}
+
 bool Finish::ReplaceRoute(project::ProjectLists& project) {
     const auto i = state_.Replayed_Route ? project.routeById(*state_.Replayed_Route) : std::nullopt;
     if (!i) throw std::logic_error("no route to replace");

@@ -35,6 +35,9 @@ class Finish {
     // The name of the record a replayed route came from, while the project still keeps it: its finish then
     // asks whether to replace it.
     std::optional<std::string> replacedRouteName(const project::ProjectLists& project) const;
+    // The question of the finish of a replayed route whose record the project still keeps: true when the
+    // user answers that it replaces the record; false at once for a new route.
+    bool AskReplace(const project::ProjectLists& project);
     // The route's rows take the place of the record's rows in the project and the record takes the new
     // choices, as one undo step. When the project no longer holds the record's rows, the user is told which
     // and nothing changes: false.

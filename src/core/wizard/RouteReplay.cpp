@@ -98,6 +98,8 @@ class Replay {
         step_ = 3;
         StepThree& s = wz_.stepThree;
         s.MaskEd_31Change(c_.spacing);
+        // A route finished before any hanger was chosen ends here, as it ended then.
+        if (c_.place.empty()) return;
         if (!choose(controls_, "ComBox_Vid_Krep", c_.place)) stop(w("вид крепления «") + c_.place + w("»"));
         s.ComBox_Vid_KrepChange();
         if (!choose(controls_, "ComBox_31", c_.construction))
