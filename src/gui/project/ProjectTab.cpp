@@ -519,7 +519,9 @@ void ProjectTab::saveAs(
 }
 
 void ProjectTab::saveXlsx() {
-    saveAs(excel::xlsxFile(), excel::saveXlsx);
+    saveAs(excel::xlsxFile(), [this](const excel::ExportRows& rows, const std::filesystem::path& file) {
+        excel::saveXlsx(rows, excel::routeSections(state_.project), file);
+    });
 }
 
 PrintTitle ProjectTab::printTitle() const {
@@ -528,12 +530,13 @@ PrintTitle ProjectTab::printTitle() const {
 
 void ProjectTab::savePdf() {
     saveAs(excel::pdfFile(), [this](const excel::ExportRows& rows, const std::filesystem::path& file) {
-        saveProjectPdf(rows, printTitle(), file);
+        saveProjectPdf(rows, printTitle(), file, excel::routeSections(state_.project));
     });
 }
 
 void ProjectTab::print() {
-    printProject(this, excel::exportRows(state_.project, state_.store), printTitle());
+    printProject(this, excel::exportRows(state_.project, state_.store), printTitle(),
+                 excel::routeSections(state_.project));
 }
 
 void ProjectTab::showTotals() {
