@@ -137,6 +137,19 @@ TEST_F(WizardRoutes, AChoiceTheCatalogNoLongerOffersStopsTheReplayThere) {
     }
 }
 
+TEST_F(WizardRoutes, AReplayAsksBeforeItDropsARouteUnderWay) {
+    start();
+    const project::RouteRecord record{w("Старая"), {}, {}};
+    EXPECT_TRUE(mayReplay(wiz(), record)) << "nothing under way: no question";
+    GroupAppend(wiz().TV_Virt_Speka, {"line", "TRAY", "", "x", "6", w("М"), "1"});
+    controls().disable("Pan_Lot");
+    prompter.queue(false);
+    EXPECT_FALSE(mayReplay(wiz(), record));
+    prompter.queue(true);
+    EXPECT_TRUE(mayReplay(wiz(), record));
+    EXPECT_EQ(prompter.take().size(), 2u);
+}
+
 TEST(ReplayPrompterTest, ARepeatedMessageIsShownOncePerReplay) {
     brenvoll::testing::StrictPrompter real;
     ReplayPrompter prompter(real);

@@ -273,8 +273,7 @@ void ProjectLists::endStep() {
     if (--stepDepth_ > 0) return;
     std::optional<Splice> rows = stepStart_ ? diffRows(*stepStart_, lists_) : std::nullopt;
     stepStart_.reset();
-    std::optional<std::pair<RouteRecords, RouteRecords>> routes;
-    if (routesStart_ && *routesStart_ != routes_) routes.emplace(std::move(*routesStart_), routes_);
+    std::optional<RouteSplice> routes = routesStart_ ? diffRoutes(*routesStart_, routes_) : std::nullopt;
     routesStart_.reset();
     if (rows || projectName_ != stepStartName_ || routes)
         history_.push(
@@ -297,7 +296,7 @@ void ProjectLists::redo() {
 void ProjectLists::applyStep(const HistoryStep& step, bool forward) {
     applySplice(lists_, step.rows, forward);
     rebuildCodeIndex();
-    if (step.routes) routes_ = forward ? step.routes->second : step.routes->first;
+    if (step.routes) applyRouteSplice(routes_, *step.routes, forward);
     projectName_ = forward ? step.nameAfter : step.nameBefore;
     modified_ = !history_.atSaved();
     // The user sees where the change was: the first row it touched, or the row now in its place.

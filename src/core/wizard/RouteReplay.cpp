@@ -153,6 +153,13 @@ class Replay {
 
 }  // namespace
 
+bool mayReplay(RouteWizard& wizard, const project::RouteRecord& record) {
+    const bool underWay = !wizard.TV_Virt_Speka.empty() || !wizard.controls.enabled("Pan_Lot");
+    return !underWay || wizard.replayPrompter().ask(
+                            w("Расчёт текущей трассы не закончен и будет потерян. Открыть трассу «") +
+                            record.name + w("» для изменения?"));
+}
+
 bool replayRoute(RouteWizard& wizard, const project::RouteRecord& record) {
     ReplayPrompter& prompter = wizard.replayPrompter();
     static_cast<WizardState&>(wizard) = WizardState();

@@ -11,4 +11,8 @@ namespace brenvoll::wizard {
 // asks whether to replace the record.
 bool replayRoute(RouteWizard& wizard, const project::RouteRecord& record);
 
+// Before a replay: a route under way in the wizard (a tray confirmed) would be lost, so the user is asked
+// first. True when nothing is under way or the user lets it go.
+bool mayReplay(RouteWizard& wizard, const project::RouteRecord& record);
+
 }  // namespace brenvoll::wizard

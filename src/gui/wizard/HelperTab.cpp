@@ -92,7 +92,9 @@ void HelperTab::registerNamedState(NamedState& named) {
 }
 
 void HelperTab::replayRoute(const project::RouteRecord& record) {
-    view_->run([&] { wizard::replayRoute(wizard_, record); });
+    view_->run([&] {
+        if (wizard::mayReplay(wizard_, record)) wizard::replayRoute(wizard_, record);
+    });
 }
 
 void HelperTab::finishRoute() {
