@@ -66,6 +66,8 @@ class Replay {
             wz_.stepOne.ConfirmConnector();
             if (!controls_.enabled("But_Next")) stop(w("соединитель ") + c_.connector);
         }
+        // The operations run as the buttons would, and a button the user could not press stops the replay.
+        if (!controls_.enabled("But_Next")) stop(w("соединитель лотка ") + c_.trayCode);
         wz_.stepOne.GoToStep2();
     }
 
@@ -91,6 +93,10 @@ class Replay {
             if (wz_.Route_Accessories.back().connector != a.connector)
                 stop(w("соединитель ") + a.connector + w(" аксессуара ") + a.code);
         }
+        // A corner confirmed without its connector keeps step 3 closed.
+        if (!controls_.enabled("But_Gotovo_2"))
+            stop(w("соединитель аксессуара ") +
+                 (c_.accessories.empty() ? std::string() : c_.accessories.back().code));
         wz_.stepTwo.GoToStep3();
     }
 
