@@ -56,7 +56,8 @@ inline std::string xmlText(std::string text) {
     return text;
 }
 
-inline XlsxContent readXlsx(const std::filesystem::path& file) {
+// sheet: which worksheet, counting from 1.
+inline XlsxContent readXlsx(const std::filesystem::path& file, int sheetNumber = 1) {
     XlsxContent content;
     std::vector<std::string> shared;
     try {
@@ -68,7 +69,7 @@ inline XlsxContent readXlsx(const std::filesystem::path& file) {
         // Inline strings only.
     }
 
-    const std::string sheet = unzipEntry(file, "xl/worksheets/sheet1.xml");
+    const std::string sheet = unzipEntry(file, "xl/worksheets/sheet" + std::to_string(sheetNumber) + ".xml");
     const std::regex cell(R"re(<c r="([A-Z]+[0-9]+)"( s="([0-9]+)")?( t="([a-zA-Z]+)")?(/>|>(.*?)</c>))re");
     const std::regex value("<v>([^<]*)</v>");
     const std::regex inlineText("<t[^>]*>([^<]*)</t>");

@@ -22,9 +22,16 @@ namespace fs = std::filesystem;
 
 enum class Outcome { Stopped, Finished, Failed };
 
+// rows rows, and as many route records each holding one of them.
 ProjectLists projectOf(int rows, const std::string& quantity) {
     ProjectLists p;
-    for (int r = 0; r < rows; ++r) p.append(productRow("C" + std::to_string(r), "x", quantity, "M", "1"));
+    for (int r = 0; r < rows; ++r) {
+        const std::string code = "C" + std::to_string(r);
+        p.append(productRow(code, "x", quantity, "M", "1"));
+        p.addRoute({"R" + std::to_string(r),
+                    {.trayCode = code, .length = quantity},
+                    {{code, "", "x", "M", quantity, "1"}}});
+    }
     return p;
 }
 
@@ -104,10 +111,14 @@ TEST(ProjectSaveStops, EveryStopLeavesTheOldOrTheNewProject) {
             }
             ASSERT_EQ(names, (std::vector<std::string>{"Q", "P"}));
             const auto lists = files.load("P");
+            const auto routes = files.loadRoutes("P");
+            EXPECT_FALSE(routes.problem) << *routes.problem;
             if (lists == newProject().lists()) {
+                EXPECT_EQ(routes.routes, newProject().routes()) << "the new rows with the old routes";
                 ++sawNew;
             } else {
                 EXPECT_EQ(lists, oldProject.lists()) << "neither the old project nor the new one";
+                EXPECT_EQ(routes.routes, oldProject.routes()) << "the old rows with the new routes";
                 EXPECT_NE(outcome, Outcome::Finished);
                 ++sawOld;
             }
@@ -115,6 +126,7 @@ TEST(ProjectSaveStops, EveryStopLeavesTheOldOrTheNewProject) {
             // The next save runs cleanly over whatever the stopped one left.
             files.save("P", oldProject);
             EXPECT_EQ(files.load("P"), oldProject.lists());
+            EXPECT_EQ(files.loadRoutes("P").routes, oldProject.routes());
             EXPECT_EQ(visibleEntries(dir), (std::set<std::string>{"ListNmPr", "P"}));
         }
         EXPECT_GT(finishedAt, 10) << "a save makes a change on disk for each file and rename";

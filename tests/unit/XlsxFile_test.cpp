@@ -19,6 +19,7 @@ namespace brenvoll::excel {
 namespace {
 namespace fs = std::filesystem;
 using testing::XlsxContent;
+using text::w;
 
 ExportRow product(std::string code, std::string code1, std::string name, std::string quantity,
                   std::string note = "") {
@@ -200,6 +201,32 @@ TEST_F(XlsxFileTest, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
     saveXlsx({product("PLN-50.50", "1", "Лоток", "1")}, file);
     EXPECT_EQ(testing::readXlsx(file).cell("C2")->value, "PLN-50.50") << "the old file replaced";
     EXPECT_EQ(leftovers(), std::vector<std::string>{"project.xlsx"});
+}
+
+TEST_F(XlsxFileTest, RoutesFollowOnASecondSheetEachWithItsChoicesAndRows) {
+    project::ProjectLists project;
+    project.append(testing::productRow("TRAY", "Лоток", "12", "М", "3"));
+    project::RouteRecord first{
+        w("Трасса 1"), {.trayType = w("Прокатный"), .trayCode = "TRAY", .length = "10"}, {}};
+    first.rows = {{"TRAY", "511", w("Лоток"), w("М"), "12", "3"},
+                  {"KN", "", w("Консоль"), w("Шт"), "9", "4"}};
+    project.addRoute(first);
+    project.addRoute({w("Копия"), first.choices, {}});
+    const fs::path file = folder_ / "routes.xlsx";
+    saveXlsx(exportRows(project), routeSections(project), file);
+
+    EXPECT_EQ(rowOf(testing::readXlsx(file, 1), 2), "A=1# B=1TRAY C=TRAY D=Лоток E=М F=12#")
+        << "the project's sheet as without routes";
+    const XlsxContent routes = testing::readXlsx(file, 2);
+    EXPECT_EQ(rowOf(routes, 2), "D=Трасса 1: Лоток TRAY (Прокатный); длина 10 М; шаг  М");
+    EXPECT_EQ(rowOf(routes, 3), "A=1# B=511 C=TRAY D=Лоток E=М F=12#");
+    EXPECT_EQ(rowOf(routes, 4), "A=2# B= C=KN D=Консоль E=Шт F=9#");
+    EXPECT_EQ(rowOf(routes, 5), "") << "an empty row between routes";
+    EXPECT_EQ(rowOf(routes, 6), "D=Копия: Лоток TRAY (Прокатный); длина 10 М; шаг  М")
+        << "a copy has no rows yet";
+
+    saveXlsx(exportRows(project), {}, file);
+    EXPECT_THROW(testing::readXlsx(file, 2), std::runtime_error) << "no routes, no second sheet";
 }
 
 }  // namespace

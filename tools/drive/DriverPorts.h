@@ -70,6 +70,8 @@ class PrintingProgress final : public ProgressSink {
     void step() override;
     // The progress bar's maximum as the window shows it, asked at every step.
     std::function<int()> maximum;
+    // A new start-up counts from the beginning.
+    void restart() { steps_ = 0; }
 
   private:
     int steps_ = 0;

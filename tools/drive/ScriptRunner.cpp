@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 #include <QTreeView>
 #include <cstdio>
@@ -89,9 +90,14 @@ QPoint indicatorCentre(QAbstractButton* button) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(ui::Program& program, PrintingPrompter& prompter, PrintingFileChooser& files,
+ScriptRunner::ScriptRunner(std::unique_ptr<ui::Program>& program, std::function<void()> restart,
+                           PrintingPrompter& prompter, PrintingFileChooser& files,
                            std::vector<std::string> lines)
-    : program_(program), prompter_(prompter), files_(files), lines_(std::move(lines)) {
+    : program_(program),
+      restart_(std::move(restart)),
+      prompter_(prompter),
+      files_(files),
+      lines_(std::move(lines)) {
     prompter_.onScriptError = [this](const std::string& why) { fail(why); };
 }
 
@@ -136,6 +142,21 @@ void ScriptRunner::pause(int milliseconds) {
     QCoreApplication::processEvents();
     pausing_ = false;
     // Queued again before the command goes on, so that a modal dialog it opens still runs the rest.
+    if (nextDeferred_) {
+        nextDeferred_ = false;
+        QTimer::singleShot(0, this, &ScriptRunner::runNext);
+    }
+}
+
+void ScriptRunner::restartWhenOutermost() {
+    // A dialog's own event loop may still be unwinding from the last command: the program can only go once
+    // nothing of it is on the stack.
+    if (QThread::currentThread()->loopLevel() > 1) {
+        QTimer::singleShot(0, this, &ScriptRunner::restartWhenOutermost);
+        return;
+    }
+    restart_();
+    pausing_ = false;
     if (nextDeferred_) {
         nextDeferred_ = false;
         QTimer::singleShot(0, this, &ScriptRunner::runNext);
@@ -210,6 +231,12 @@ void ScriptRunner::run(const std::string& command, const std::string& rest) {
         state(rest);
     } else if (command == "shot") {
         shot(rest);
+    } else if (command == "restart") {
+        // The program ends without its closing questions, as when its process is ended, and starts again on
+        // the same folders: only what is on disk carries over.
+        if (!rest.empty()) fail("restart takes no argument");
+        pausing_ = true;  // the next command waits for the new program
+        restartWhenOutermost();
     } else if (command == "resize") {
         auto [width, height] = firstWord(rest);
         resizeWindow(width, height);
@@ -223,9 +250,9 @@ QWidget* ScriptRunner::find(const QString& name) const {
     // shown ones before hidden ones, in the order start-up created them.
     std::vector<QWidget*> windows;
     if (QWidget* modal = QApplication::activeModalWidget()) windows.push_back(modal);
-    windows.push_back(program_.mainForm.get());
-    std::vector<QWidget*> others = {static_cast<QWidget*>(program_.progressWindow.get())};
-    for (QObject* child : program_.mainForm->children())
+    windows.push_back(program_->mainForm.get());
+    std::vector<QWidget*> others = {static_cast<QWidget*>(program_->progressWindow.get())};
+    for (QObject* child : program_->mainForm->children())
         if (auto* window = qobject_cast<QWidget*>(child); window && window->isWindow())
             others.push_back(window);
     for (bool shown : {true, false})
@@ -464,15 +491,15 @@ void ScriptRunner::dump(const std::string& name) {
     if (QWidget* widget = find(q(name))) {
         auto* bar = qobject_cast<QMenuBar*>(widget);
         for (const auto& line :
-             bar ? dumpMenuBar(name, bar) : dumpWidget(name, widget, program_.context.workspace.appDir))
+             bar ? dumpMenuBar(name, bar) : dumpWidget(name, widget, program_->context.workspace.appDir))
             printLine(line);
         return;
     }
-    if (auto* source = program_.context.named.list(name)) {
+    if (auto* source = program_->context.named.list(name)) {
         for (const auto& line : dumpList(name, (*source)())) printLine(line);
         return;
     }
-    if (auto* source = program_.context.named.value(name)) {
+    if (auto* source = program_->context.named.value(name)) {
         printLine(name + " = " + text::toUtf8((*source)()));
         return;
     }
@@ -487,7 +514,7 @@ void ScriptRunner::state(const std::string& name) {
 
 QWidget* ScriptRunner::activeWindow() const {
     QWidget* window = QApplication::activeModalWidget();
-    return window ? window : program_.mainForm.get();
+    return window ? window : program_->mainForm.get();
 }
 
 void ScriptRunner::shot(const std::string& file) {

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,8 +25,9 @@ namespace brenvoll::drive {
 class ScriptRunner : public QObject {
     Q_OBJECT
   public:
-    ScriptRunner(ui::Program& program, PrintingPrompter& prompter, PrintingFileChooser& files,
-                 std::vector<std::string> lines);
+    // program: the running program, which `restart` replaces by calling restart.
+    ScriptRunner(std::unique_ptr<ui::Program>& program, std::function<void()> restart,
+                 PrintingPrompter& prompter, PrintingFileChooser& files, std::vector<std::string> lines);
     void start();
 
     // Ends the run: prints the reason on standard error and leaves with status 1.
@@ -36,6 +39,8 @@ class ScriptRunner : public QObject {
     // for this one.
     void pause(int milliseconds);
     void run(const std::string& command, const std::string& rest);
+    // `restart`: the program replaced once the event loop is back at its outermost level.
+    void restartWhenOutermost();
 
     // At the end of the script or of the program: answers that no question took, and files that no open
     // dialog took, are a script error.
@@ -66,7 +71,8 @@ class ScriptRunner : public QObject {
     void shot(const std::string& file);
     void resizeWindow(const std::string& width, const std::string& height);
 
-    ui::Program& program_;
+    std::unique_ptr<ui::Program>& program_;
+    std::function<void()> restart_;
     PrintingPrompter& prompter_;
     PrintingFileChooser& files_;
     std::vector<std::string> lines_;

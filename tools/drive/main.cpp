@@ -104,8 +104,16 @@ int main(int argc, char* argv[]) {
     brenvoll::drive::PrintingFileChooser files(options.cwd);
     options.files = &files;
     auto program = brenvoll::ui::StartUp(options);
+    const auto restart = [&program, &options, &progress] {
+        // The old main window goes without closing: that must not end the application.
+        QApplication::setQuitOnLastWindowClosed(false);
+        program.reset();
+        progress.restart();
+        program = brenvoll::ui::StartUp(options);
+        QApplication::setQuitOnLastWindowClosed(true);
+    };
 
-    brenvoll::drive::ScriptRunner runner(*program, prompter, files, std::move(lines));
+    brenvoll::drive::ScriptRunner runner(program, restart, prompter, files, std::move(lines));
     runner.start();
     return application.exec();
 }

@@ -1,6 +1,7 @@
 #include "core/excel/ExportRows.h"
 
 #include "core/project/ProjectLists.h"
+#include "core/project/ProjectRoutes.h"
 
 namespace brenvoll::excel {
 
@@ -19,6 +20,24 @@ ExportRows exportRows(const project::ProjectLists& project, const store::Catalog
     ExportRows rows = exportRows(project);
     for (size_t i = 0; i < rows.size(); ++i) rows[i].figures = project::rowFigures(project, catalog, i);
     return rows;
+}
+
+std::vector<ExportRows> routeSections(const project::ProjectLists& project) {
+    std::vector<ExportRows> sections;
+    sections.reserve(project.routes().size());
+    for (const project::RouteRecord& route : project.routes()) {
+        ExportRows& section = sections.emplace_back();
+        section.reserve(route.rows.size() + 1);
+        section.push_back({std::string(project::kCommentCode),
+                           {},
+                           route.name + ": " + project::describeChoices(route.choices),
+                           {},
+                           {},
+                           {}});
+        for (const project::RouteRow& row : route.rows)
+            section.push_back({row.code, row.code1, row.name, row.unit, row.quantity, {}});
+    }
+    return sections;
 }
 
 }  // namespace brenvoll::excel

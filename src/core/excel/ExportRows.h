@@ -28,4 +28,8 @@ ExportRows exportRows(const project::ProjectLists& project);
 // The same with every product row's figures from the catalog (project::rowFigures).
 ExportRows exportRows(const project::ProjectLists& project, const store::CatalogStore& catalog);
 
+// The routes the project keeps, each as the .xlsx file, the PDF and the printout show it after the project's
+// list: a comment row with its name and its choices in one line, then the rows it put into the project.
+std::vector<ExportRows> routeSections(const project::ProjectLists& project);
+
 }  // namespace brenvoll::excel

@@ -129,18 +129,13 @@ class Formats {
     std::map<std::pair<int, bool>, lxw_format*> formats_;  // by text cell (-1), plain (-2) or decimals; bold
 };
 
-void writeWorkbook(const ExportRows& rows, const fs::path& file, const fs::path& target) {
-    const SheetLayout& layout = fileLayout();
-    Workbook book(file, target);
-    lxw_worksheet* sheet = workbook_add_worksheet(book.get(), layout.sheetName.c_str());
-    if (!sheet) sheet = workbook_add_worksheet(book.get(), nullptr);
-    if (!sheet) throw cannotWrite(target);
-    writeHeader(book, sheet, layout);
-    setUpPrinting(sheet);
-
-    Formats formats(book.get());
-    for (const SheetRow& row : fileRows(rows)) {
-        const auto r = static_cast<lxw_row_t>(row.row - 1);
+// The rows' cells from sheet row `first` (0-based) on; returns the row after the last.
+lxw_row_t writeRows(Workbook& book, lxw_worksheet* sheet, Formats& formats, const std::vector<SheetRow>& rows,
+                    lxw_row_t first) {
+    lxw_row_t next = first;
+    for (const SheetRow& row : rows) {
+        const auto r = static_cast<lxw_row_t>(first + static_cast<lxw_row_t>(row.row - kFirstSheetRow));
+        next = r + 1;
         for (const SheetCell& cell : row.cells) {
             const auto c = static_cast<lxw_col_t>(cell.column - 1);
             lxw_format* format = formats.of(cell, row.totals);
@@ -162,13 +157,46 @@ void writeWorkbook(const ExportRows& rows, const fs::path& file, const fs::path&
             book.check(worksheet_write_string(sheet, r, c, text::toUtf8(cell.text).c_str(), format));
         }
     }
+    return next;
+}
+
+lxw_worksheet* addSheet(Workbook& book, const std::string& name, const fs::path& target) {
+    lxw_worksheet* sheet = workbook_add_worksheet(book.get(), name.c_str());
+    if (!sheet) sheet = workbook_add_worksheet(book.get(), nullptr);
+    if (!sheet) throw cannotWrite(target);
+    return sheet;
+}
+
+void writeWorkbook(const ExportRows& rows, const std::vector<ExportRows>& routes, const fs::path& file,
+                   const fs::path& target) {
+    const SheetLayout& layout = fileLayout();
+    Workbook book(file, target);
+    lxw_worksheet* sheet = addSheet(book, layout.sheetName, target);
+    writeHeader(book, sheet, layout);
+    setUpPrinting(sheet);
+    Formats formats(book.get());
+    writeRows(book, sheet, formats, fileRows(rows), 1);
+
+    if (!routes.empty()) {
+        // Written after the first sheet is complete: the rows of a sheet go to disk in order.
+        lxw_worksheet* routeSheet = addSheet(book, text::toUtf8(text::w("Трассы")), target);
+        writeHeader(book, routeSheet, layout);
+        setUpPrinting(routeSheet);
+        lxw_row_t next = 1;
+        for (const ExportRows& section : routes)
+            next = writeRows(book, routeSheet, formats, fileRows(section), next) + 1;
+    }
     book.close();
 }
 
 }  // namespace
 
 void saveXlsx(const ExportRows& rows, const fs::path& file) {
-    replaceFile(file, [&](const fs::path& temporary) { writeWorkbook(rows, temporary, file); });
+    saveXlsx(rows, {}, file);
+}
+
+void saveXlsx(const ExportRows& rows, const std::vector<ExportRows>& routes, const fs::path& file) {
+    replaceFile(file, [&](const fs::path& temporary) { writeWorkbook(rows, routes, temporary, file); });
 }
 
 }  // namespace brenvoll::excel

@@ -14,5 +14,9 @@ namespace brenvoll::excel {
 // with 2, 2 and 3 decimals and a bold totals row (fileRows). FileError naming file when it cannot be written;
 // file is then left as it was.
 void saveXlsx(const ExportRows& rows, const std::filesystem::path& file);
+// The same with a second sheet "Трассы" holding the routes' sections (routeSections), one after another with
+// an empty row between; no second sheet when there are none.
+void saveXlsx(const ExportRows& rows, const std::vector<ExportRows>& routes,
+              const std::filesystem::path& file);
 
 }  // namespace brenvoll::excel

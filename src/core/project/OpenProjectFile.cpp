@@ -19,6 +19,8 @@ bool beginOpenProjectFile(const std::filesystem::path& file, ProjectLists& proje
     const auto name = text::fromUtf8(stem);
     const ProjectStep step(project);
     project.replaceAll(std::move(lists));
+    // A project kept as one file holds no routes: those of the project it replaces do not belong to it.
+    project.setRoutes({});
     project.setProjectName(name && !projectNameProblem(*name) ? *name : std::string());
     dialog.setEdit1Utf8(stem);
     return true;

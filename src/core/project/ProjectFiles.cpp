@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/project/ProjectListFiles.h"
+#include "core/project/RouteFile.h"
 #include "core/store/HostFiles.h"
 #include "core/store/platform/Platform.h"
 #include "core/text/Cp1251.h"
@@ -20,8 +21,9 @@ namespace {
 constexpr const char* kNameList = "ListNmPr";
 constexpr size_t kMaxFileNameBytes = 255;
 
-constexpr const char* kDeleteOrder[] = {"TV_Cod", "TV_Cod1", "TV_Index", "TV_Izm",
-                                        "TV_Kol", "TV_Name", "TV_Prim",  "TVSumm"};
+constexpr const char* kDeleteOrder[] = {"TV_Cod",       "TV_Cod1",           "TV_Index", "TV_Izm",
+                                        "TV_Kol",       "TV_Name",           "TV_Prim",  "TVSumm",
+                                        kRouteFileName, kUnreadRouteFileName};
 
 FileError cannotWrite(const fs::path& path) {
     return FileError(text::w("Не удаётся записать файл \"") + store::displayPath(path) + "\"");
@@ -193,6 +195,33 @@ ProjectLists::Lists ProjectFiles::load(std::string_view name) const {
     return lists;
 }
 
+ProjectFiles::LoadedRoutes ProjectFiles::loadRoutes(std::string_view name) const {
+    const fs::path folder = folderOf(name);
+    const fs::path path = folder / kRouteFileName;
+    if (!existsAtAll(path)) return {};
+    const auto unreadable = [&](const std::string& why) {
+        // Kept aside under a name of its own: the next save writes the routes afresh beside it.
+        std::error_code ec;
+        fs::rename(path, folder / kUnreadRouteFileName, ec);
+        std::string message = text::w("Трассы проекта не удалось прочитать (") + why + text::w("). Файл \"") +
+                              store::displayPath(path) + text::w("\" сохранён под именем ") +
+                              kUnreadRouteFileName + text::w("; строки проекта открыты.");
+        return LoadedRoutes{{}, std::move(message)};
+    };
+    if (!store::leadsInside(path, dir_)) return unreadable(text::w("файл за пределами папки Projects"));
+    std::string bytes;
+    try {
+        bytes = store::readWholeFile(path);
+    } catch (const AppError& e) {
+        return unreadable(e.message());
+    }
+    try {
+        return {readRouteFile(bytes), std::nullopt};
+    } catch (const RouteFileError& e) {
+        return unreadable(text::w("строка ") + std::to_string(e.line) + ": " + e.what());
+    }
+}
+
 void ProjectFiles::writeReadyFolder(std::string_view name, const ProjectLists& project) const {
     const fs::path fresh =
         store::uniqueScratchName(dir_, text::utf8FromPath(scratchFolder("new", name).filename()).substr(1));
@@ -204,6 +233,16 @@ void ProjectFiles::writeReadyFolder(std::string_view name, const ProjectLists& p
         for (const auto& file : kProjectListFiles) {
             step(fresh / file.name);
             store::writeNewFileDurably(fresh / file.name, listFileBytes(project, file));
+        }
+        // Without routes the folder stays the eight files it always was.
+        if (!project.routes().empty()) {
+            step(fresh / kRouteFileName);
+            store::writeNewFileDurably(fresh / kRouteFileName, routeFileBytes(project.routes()));
+        }
+        // A route file that could not be read is kept until the user deals with it.
+        if (const fs::path unread = folderOf(name) / kUnreadRouteFileName; existsAtAll(unread)) {
+            step(fresh / kUnreadRouteFileName);
+            store::writeNewFileDurably(fresh / kUnreadRouteFileName, store::readWholeFile(unread));
         }
         step(fresh);
         store::syncFolder(fresh);
@@ -295,23 +334,28 @@ void ProjectFiles::confirmOpen(ProjectLists& project, SpecMesDialog& dialog, Pro
         dialog.close();
         return;
     }
+    std::optional<std::string> routesProblem;
     try {
-        open(project, dialog.names()[*selected]);
+        routesProblem = open(project, dialog.names()[*selected]);
     } catch (const AppError& e) {
         prompter.error(e.message());
         return;
     }
     dialog.close();
+    if (routesProblem) prompter.message(*routesProblem);
 }
 
-void ProjectFiles::open(ProjectLists& project, const std::string& name) const {
+std::optional<std::string> ProjectFiles::open(ProjectLists& project, const std::string& name) const {
     ProjectLists::Lists lists = load(name);
+    LoadedRoutes routes = loadRoutes(name);
     // The name list is unchanged, so it is left as it is: written back as read, it would lose what the reader
     // passes over, and a name another program added meanwhile.
     const ProjectStep step(project);
     project.replaceAll(std::move(lists));
+    project.setRoutes(std::move(routes.routes));
     project.setProjectName(name);
     project.markUnmodified();
+    return std::move(routes.problem);
 }
 
 void ProjectFiles::confirmSave(ProjectLists& project, SpecMesDialog& dialog, Prompter& prompter) const {
@@ -366,6 +410,7 @@ void ProjectFiles::confirmDelete(SpecMesDialog& dialog, Prompter& prompter) cons
 void closeProject(ProjectLists& project) {
     const ProjectStep step(project);
     project.clear();
+    project.setRoutes({});
     project.setProjectName("");
     project.markClosed();
 }

@@ -36,6 +36,13 @@ class ProjectFiles {
     // missing or whose line count differs from the others; AppError for a name or a link that leads outside
     // Projects.
     ProjectLists::Lists load(std::string_view name) const;
+    // The routes of a saved project: none when its folder has no route file. A file that cannot be read is
+    // renamed to kUnreadRouteFileName, so that no save overwrites it, and `problem` says so.
+    struct LoadedRoutes {
+        RouteRecords routes;
+        std::optional<std::string> problem;
+    };
+    LoadedRoutes loadRoutes(std::string_view name) const;
     // Writes a complete new folder beside the old one, forces it to disk and swaps it into place; a new
     // project's name is added to ListNmPr between the two. A save stopped at any moment leaves the old state
     // or the new one, name list included. FileError on failure; AppError for a name outside Projects.
@@ -52,9 +59,10 @@ class ProjectFiles {
     // OK_Open: replaces the project with the selected one. A failure is reported in an error box, the
     // project stays as it was and the dialog stays open.
     void confirmOpen(ProjectLists& project, SpecMesDialog& dialog, Prompter& prompter) const;
-    // The saved project of this name replaces the one in memory (one undo step); the errors of load, with the
-    // project left as it was.
-    void open(ProjectLists& project, const std::string& name) const;
+    // The saved project of this name replaces the one in memory, its routes included (one undo step); the
+    // errors of load, with the project left as it was. Returns what the user is to be told when the rows
+    // came in but the routes could not be read.
+    std::optional<std::string> open(ProjectLists& project, const std::string& name) const;
     // OK_Save: new, replace or refuse after the questions; an unusable name is refused with a message and
     // the dialog stays open. A saved project takes the name it was saved under.
     void confirmSave(ProjectLists& project, SpecMesDialog& dialog, Prompter& prompter) const;

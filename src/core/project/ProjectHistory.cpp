@@ -73,4 +73,31 @@ const HistoryStep* ProjectHistory::redo() {
     return &steps_[position_++];
 }
 
+std::optional<RouteSplice> diffRoutes(const RouteRecords& before, const RouteRecords& after) {
+    size_t head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head] &&
+           before[head].id == after[head].id)
+        ++head;
+    if (head == before.size() && head == after.size()) return std::nullopt;
+    size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail] &&
+           before[before.size() - 1 - tail].id == after[after.size() - 1 - tail].id)
+        ++tail;
+    RouteSplice splice{head, {}, {}};
+    splice.before.assign(before.begin() + static_cast<std::ptrdiff_t>(head),
+                         before.end() - static_cast<std::ptrdiff_t>(tail));
+    splice.after.assign(after.begin() + static_cast<std::ptrdiff_t>(head),
+                        after.end() - static_cast<std::ptrdiff_t>(tail));
+    return splice;
+}
+
+void applyRouteSplice(RouteRecords& routes, const RouteSplice& splice, bool forward) {
+    const RouteRecords& out = forward ? splice.before : splice.after;
+    const RouteRecords& in = forward ? splice.after : splice.before;
+    const auto at = routes.begin() + static_cast<std::ptrdiff_t>(splice.at);
+    routes.erase(at, at + static_cast<std::ptrdiff_t>(out.size()));
+    routes.insert(routes.begin() + static_cast<std::ptrdiff_t>(splice.at), in.begin(), in.end());
+}
+
 }  // namespace brenvoll::project

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/project/ProjectRoutes.h"
+
 namespace brenvoll::project {
 
 // The eight lists as the project holds them (ProjectLists::Lists), or a run of their rows.
@@ -19,10 +21,21 @@ struct Splice {
     ColumnLists before, after;
 };
 
+// Records [at, at + before.size()) became after: a step keeps only the records it changed.
+struct RouteSplice {
+    size_t at = 0;
+    RouteRecords before, after;
+};
+
 struct HistoryStep {
     Splice rows;
     std::string nameBefore, nameAfter;
+    std::optional<RouteSplice> routes;  // when the step changed the route records
 };
+
+// The one run of records in which `after` differs from `before`; none when they are equal.
+std::optional<RouteSplice> diffRoutes(const RouteRecords& before, const RouteRecords& after);
+void applyRouteSplice(RouteRecords& routes, const RouteSplice& splice, bool forward);
 
 // The one run of rows in which `after` differs from `before`; none when they are equal.
 std::optional<Splice> diffRows(const ColumnLists& before, const ColumnLists& after);

@@ -220,6 +220,7 @@ void ProjectLists::setSavedName(std::string name) {
 void ProjectLists::beginStep() {
     if (stepDepth_++ > 0) return;
     stepStart_.reset();
+    routesStart_.reset();
     stepStartName_ = projectName_;
     savedAtStepEnd_ = SavedAs::None;
 }
@@ -228,12 +229,55 @@ void ProjectLists::aboutToChange() {
     if (!stepStart_) stepStart_ = lists_;
 }
 
+void ProjectLists::aboutToChangeRoutes() {
+    if (!routesStart_) routesStart_ = routes_;
+    modified_ = true;
+}
+
+std::optional<size_t> ProjectLists::routeById(std::uint64_t id) const {
+    for (size_t i = 0; i < routes_.size(); ++i)
+        if (routes_[i].id == id) return i;
+    return std::nullopt;
+}
+
+void ProjectLists::setRoutes(RouteRecords routes) {
+    const ProjectStep step(*this);
+    aboutToChangeRoutes();
+    for (RouteRecord& route : routes) route.id = ++lastRouteId_;
+    routes_ = std::move(routes);
+}
+
+std::uint64_t ProjectLists::addRoute(RouteRecord route) {
+    const ProjectStep step(*this);
+    aboutToChangeRoutes();
+    route.id = ++lastRouteId_;
+    routes_.push_back(std::move(route));
+    return routes_.back().id;
+}
+
+void ProjectLists::replaceRoute(size_t i, RouteRecord route) {
+    const ProjectStep step(*this);
+    aboutToChangeRoutes();
+    route.id = routes_.at(i).id;
+    routes_[i] = std::move(route);
+}
+
+void ProjectLists::removeRoute(size_t i) {
+    if (i >= routes_.size()) throw std::out_of_range("route index");
+    const ProjectStep step(*this);
+    aboutToChangeRoutes();
+    routes_.erase(routes_.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
 void ProjectLists::endStep() {
     if (--stepDepth_ > 0) return;
     std::optional<Splice> rows = stepStart_ ? diffRows(*stepStart_, lists_) : std::nullopt;
     stepStart_.reset();
-    if (rows || projectName_ != stepStartName_)
-        history_.push({rows ? std::move(*rows) : Splice{}, std::move(stepStartName_), projectName_});
+    std::optional<RouteSplice> routes = routesStart_ ? diffRoutes(*routesStart_, routes_) : std::nullopt;
+    routesStart_.reset();
+    if (rows || projectName_ != stepStartName_ || routes)
+        history_.push(
+            {rows ? std::move(*rows) : Splice{}, std::move(stepStartName_), projectName_, std::move(routes)});
     if (savedAtStepEnd_ == SavedAs::Saved) history_.markSaved();
     if (savedAtStepEnd_ == SavedAs::Closed) history_.markClosed();
     savedAtStepEnd_ = SavedAs::None;
@@ -252,6 +296,7 @@ void ProjectLists::redo() {
 void ProjectLists::applyStep(const HistoryStep& step, bool forward) {
     applySplice(lists_, step.rows, forward);
     rebuildCodeIndex();
+    if (step.routes) applyRouteSplice(routes_, *step.routes, forward);
     projectName_ = forward ? step.nameAfter : step.nameBefore;
     modified_ = !history_.atSaved();
     // The user sees where the change was: the first row it touched, or the row now in its place.

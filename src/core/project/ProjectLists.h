@@ -2,6 +2,7 @@
 // The project: eight parallel lists, one entry per row, kept in step by every operation here.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,6 +93,17 @@ class ProjectLists {
     // Moves the eight lists out and leaves the project empty, for operations that rebuild it whole.
     Lists takeAll();
 
+    // ---- The routes the project keeps (ProjectRoutes.h); each change is part of the undo step under way --
+    const RouteRecords& routes() const { return routes_; }
+    // The record a replay came from; none when it is gone.
+    std::optional<size_t> routeById(std::uint64_t id) const;
+    void setRoutes(RouteRecords routes);
+    // Returns the new record's id.
+    std::uint64_t addRoute(RouteRecord route);
+    // The record keeps its id.
+    void replaceRoute(size_t i, RouteRecord route);
+    void removeRoute(size_t i);
+
     // Indices of the rows whose code matches, in list order.
     std::vector<int> rowsWithCode(std::string_view code) const;
 
@@ -129,6 +141,7 @@ class ProjectLists {
   private:
     // The lists as they were before the step's first change, kept once per step.
     void aboutToChange();
+    void aboutToChangeRoutes();
     void applyStep(const HistoryStep& step, bool forward);
 
     std::vector<std::string>& mutableList(Column column) { return lists_[static_cast<size_t>(column)]; }
@@ -142,6 +155,9 @@ class ProjectLists {
     ProjectHistory history_;
     int stepDepth_ = 0;
     std::optional<Lists> stepStart_;
+    RouteRecords routes_;
+    std::optional<RouteRecords> routesStart_;
+    std::uint64_t lastRouteId_ = 0;
     std::string stepStartName_;
     enum class SavedAs { None, Saved, Closed };
     SavedAs savedAtStepEnd_ = SavedAs::None;

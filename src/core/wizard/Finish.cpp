@@ -1,11 +1,13 @@
 #include "core/wizard/Finish.h"
 
+#include <stdexcept>
 #include <unordered_map>
 
 #include "core/project/ProjectLists.h"
 #include "core/store/CatalogStore.h"
 #include "core/text/Cp1251.h"
 #include "core/text/Quantity.h"
+#include "core/wizard/Lines.h"
 
 namespace brenvoll::wizard {
 
@@ -72,6 +74,15 @@ void mergeGroups(std::initializer_list<const Group*> groups, Group& target) {
     }
 }
 
+std::vector<project::RouteRow> routeRows(const Group& rows) {
+    std::vector<project::RouteRow> out;
+    out.reserve(rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        out.push_back({rows.codes[i], rows.codes1[i], rows.names[i], rows.units[i], rows.quantities[i],
+                       rows.absIndexes[i]});
+    return out;
+}
+
 void appendToProject(Group& rows, project::ProjectLists& project) {
     for (size_t i = 0; i < rows.size(); ++i)
         project.append({std::move(rows.lines[i]), std::move(rows.codes[i]), std::move(rows.codes1[i]),
@@ -120,19 +131,91 @@ bool Finish::EndFinish(project::ProjectLists& project) {
     const bool deleteLines = !emptyProject && state_.Answer_Delete.value_or(false);
     // Every quantity is read before anything changes. A project that keeps its lines gets the wizard's rows
     // through the staging lists, merged among themselves only.
+    Group merged = mergedRows();
+    project::RouteRecord record{{}, currentChoices(), routeRows(merged)};
+    const bool keepLines = !emptyProject && !deleteLines;
+    if (keepLines) state_.TV_Out1 = std::move(merged);
+    Group& rows = keepLines ? state_.TV_Out1 : merged;
+    // The emptying, the new rows and the route's record are undone together; the routes emptied go too.
+    const project::ProjectStep step(project);
+    if (deleteLines) {
+        project.clear();
+        project.setRoutes({});
+    }
+    appendToProject(rows, project);
+    record.name = project::nextRouteName(project.routes());
+    project.addRoute(std::move(record));
+    resetAfterTransfer(deleteLines);
+    state_.Wizard_Done = true;
+    controls_.setText("Label_Lot", nothingChosen().trayPrompt);
+    return true;
+}
+
+Group Finish::mergedRows() const {
     Group merged{state_.TV_Out1.name};
     mergeGroups(
         {&state_.TV_Virt_Speka, &state_.TV_Virt_Speka1, &state_.TV_Virt_Speka_21, &state_.TV_Virt_Speka_31,
          &state_.TV_Metiz_11, &state_.TV_Virt_Speka_22, &state_.TV_Virt_Speka_32},
         merged);
-    const bool keepLines = !emptyProject && !deleteLines;
-    if (keepLines) state_.TV_Out1 = std::move(merged);
-    Group& rows = keepLines ? state_.TV_Out1 : merged;
-    // The emptying and the new rows are undone together.
-    const project::ProjectStep step(project);
-    if (deleteLines) project.clear();
-    appendToProject(rows, project);
-    resetAfterTransfer(deleteLines);
+    return merged;
+}
+
+project::RouteChoices Finish::currentChoices() const {
+    project::RouteChoices c;
+    c.trayType = controls_.chosenItem("ComBox_11");
+    if (c.trayType.empty()) c.trayType = state_.Tray_Type;
+    c.trayCode = state_.Tray_Code;
+    c.cover = controls_.chosenItem("ComBox_Cover");
+    c.length = controls_.text("MaskEd_Dlina");
+    if (state_.Joint_Count > 0) c.connector = state_.Conn_Code;
+    c.accessories = state_.Route_Accessories;
+    c.spacing = controls_.text("MaskEd_31");
+    c.place = controls_.chosenItem("ComBox_Vid_Krep");
+    c.construction = controls_.chosenItem("ComBox_31");
+    if (c.construction == w("Унитарный")) {
+        if (state_.Label_Pdv != nothingChosen().hanger) c.hanger = ReadPickLine(state_.Label_Pdv).code;
+    } else {
+        c.variant = controls_.chosenItem("ComBox_Vid_Podves");
+        c.console = controls_.chosenItem("ComBox_Kons_Sp");
+        c.studLength = controls_.chosenItem("ComBox_Shp_L");
+        c.profile = controls_.chosenItem("ComBox_Profil");
+        c.profileLength = controls_.chosenItem("ComBox_Prof_L");
+    }
+    c.fixing = state_.Route_Fixing;
+    return c;
+}
+
+std::optional<std::string> Finish::replacedRouteName(const project::ProjectLists& project) const {
+    if (!state_.Replayed_Route) return std::nullopt;
+    const auto i = project.routeById(*state_.Replayed_Route);
+    if (!i) return std::nullopt;
+    return project.routes()[*i].name;
+}
+
+bool Finish::AskReplace(const project::ProjectLists& project) {
+    const auto name = replacedRouteName(project);
+    return name && catalog_.prompter().ask(w("Заменить трассу «") + *name + w("» в проекте?"));
+}
+
+bool Finish::ReplaceRoute(project::ProjectLists& project) {
+    const auto i = state_.Replayed_Route ? project.routeById(*state_.Replayed_Route) : std::nullopt;
+    if (!i) throw std::logic_error("no route to replace");
+    const project::RouteRecord& old = project.routes()[*i];
+    // Everything is read and checked before the project changes.
+    Group merged = mergedRows();
+    project::RouteRecord record{old.name, currentChoices(), routeRows(merged)};
+    const project::RouteSubtraction plan = project::planRouteSubtraction(project, old.rows);
+    if (!plan.missing.empty()) {
+        catalog_.prompter().message(project::missingRowsMessage(old.name, plan.missing));
+        return false;
+    }
+    {
+        const project::ProjectStep step(project);
+        project::applyRouteSubtraction(project, plan);
+        appendToProject(merged, project);
+        project.replaceRoute(*i, std::move(record));
+    }
+    resetAfterTransfer(false);
     state_.Wizard_Done = true;
     controls_.setText("Label_Lot", nothingChosen().trayPrompt);
     return true;
@@ -145,6 +228,10 @@ void Finish::resetAfterTransfer(bool projectEmptied) {
         if (entry.afterTransfer == AfterTransfer::Emptied) (state_.*entry.list).clear();
     controls_.select("TV_Pict31", -1);
     controls_.select("TV_Pict32", -1);
+    state_.Route_Accessories.clear();
+    state_.Route_AccessoriesD.clear();
+    state_.Route_Fixing.clear();
+    state_.Replayed_Route.reset();
 
     const NothingChosen& none = nothingChosen();
     state_.Label_Product = none.tray;

@@ -6,7 +6,8 @@
 namespace brenvoll::wizard {
 
 RouteWizard::RouteWizard(const store::CatalogStore& store, Prompter& prompter, PictureProbe& pictures)
-    : catalog_(store, prompter, pictures),
+    : prompter_(prompter),
+      catalog_(store, prompter_, pictures),
       stepOne(*this, catalog_),
       stepTwo(*this, catalog_),
       stepThree(*this, catalog_),

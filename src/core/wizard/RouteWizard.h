@@ -6,6 +6,7 @@
 
 #include "core/ports/Ports.h"
 #include "core/wizard/Finish.h"
+#include "core/wizard/ReplayPrompter.h"
 #include "core/wizard/StepOne.h"
 #include "core/wizard/StepThree.h"
 #include "core/wizard/StepTwo.h"
@@ -20,7 +21,8 @@ class CatalogStore;
 namespace brenvoll::wizard {
 
 class RouteWizard : public WizardState {
-    WizardCatalog catalog_;  // made before the steps, which use it
+    ReplayPrompter prompter_;  // what the steps tell the user goes through it
+    WizardCatalog catalog_;    // made before the steps, which use it
 
   public:
     RouteWizard(const store::CatalogStore& store, Prompter& prompter, PictureProbe& pictures);
@@ -41,6 +43,8 @@ class RouteWizard : public WizardState {
     // TV_Norm_Soed2 copies that list into TV_ShowSpec; closing the view empties it.
     void ShowSpec(std::string_view listName);
     void CloseSpec();
+
+    ReplayPrompter& replayPrompter() { return prompter_; }
 };
 
 }  // namespace brenvoll::wizard

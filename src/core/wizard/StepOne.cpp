@@ -259,6 +259,8 @@ void StepOne::discardAfterTrayChoice() {
           &state_.TV_Norm_Soed, &state_.TV_Norm_Soed2, &state_.TV_Pict31, &state_.TV_Pict31_AI,
           &state_.TV_Pict32, &state_.TV_Pict32_AI, &state_.TV_Norm_Soed3})
         list->clear();
+    state_.Route_Accessories.clear();
+    state_.Route_AccessoriesD.clear();
     clearHangerLists(state_);
     const NothingChosen& none = nothingChosen();
     state_.Label_Soed = none.connector;

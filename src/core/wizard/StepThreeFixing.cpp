@@ -78,6 +78,7 @@ void StepThree::OK_33Click() {
     }
     state_.TV_Virt_Speka_31 = std::move(parts);
     state_.TV_Virt_Speka_32 = std::move(fasteners);
+    state_.Route_Fixing = store_.Entry(List::TV_Cod, fixing);
     controls_.enable("But_Gotovo_3");
     controls_.enable("But_Nazad_3");
     controls_.enable("But_Verch_31");
@@ -107,6 +108,7 @@ void StepThree::But_Verch_31Click() {
     state_.TV_Pict31_AI.clear();
     controls_.select("TV_Pict31", -1);
     controls_.select("TV_Pict32", -1);
+    state_.Route_Fixing.clear();
 
     controls_.select("ComBox_Vid_Krep", -1);
     controls_.setItems("ComBox_31", {});

@@ -40,6 +40,7 @@ void StepThree::OK_31Click() {
 void StepThree::confirmHanger(bool replay) {
     catalog_.forgetMissingCodes();
     uncomputedCodes_.clear();
+    state_.Route_Fixing.clear();
     // The kit view is saved after every confirmation, also one that stops: a take-back replays that copy.
     auto done = [&] {
         if (!replay) state_.TV_Norm_Soed3D = state_.TV_Norm_Soed3;

@@ -57,11 +57,13 @@ bool emptyOrZeroMetres(const std::string& metres) {
 void GroupSnapshot(WizardState& w) {
     w.TV_Virt_Speka_21D.copyRowsFrom(w.TV_Virt_Speka_21);
     w.TV_Virt_Speka_22D.copyRowsFrom(w.TV_Virt_Speka_22);
+    w.Route_AccessoriesD = w.Route_Accessories;
 }
 
 void GroupRestore(WizardState& w) {
     w.TV_Virt_Speka_21.copyRowsFrom(w.TV_Virt_Speka_21D);
     w.TV_Virt_Speka_22.copyRowsFrom(w.TV_Virt_Speka_22D);
+    w.Route_Accessories = w.Route_AccessoriesD;
 }
 
 // The state "accessory added": the next accessory, undo, step 3 and step 1 are open.
@@ -194,6 +196,8 @@ void StepTwo::ConfirmAccessory() {
         state_.Akses_Code = accessory.code;
         state_.Akses_Name = accessory.name;
         const std::int64_t pieces = text::readCount(count);
+        state_.Route_Accessories.push_back(
+            {accessory.code, count, metreProduct ? controls_.text("NumerEd_21_LM") : std::string(), {}});
 
         if (isVirtual(state_.Label_Akses)) {
             addVirtualCorner(state_, pieces);
@@ -312,6 +316,7 @@ void StepTwo::ConfirmAccessoryConnector() {
         const std::string kitPath = accessoryConnectionKitPath();
         catalog_.loadConnectionKit(kitPath, state_.TV_Kmpl_Soed3);
         expandKitStepTwo(state_.TV_Kmpl_Soed3, store_.CatalogPath(kitPath), state_.Akses_Count);
+        if (!state_.Route_Accessories.empty()) state_.Route_Accessories.back().connector = state_.AkSoed_Code;
         accessoryAdded(controls_);
     });
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/controls/ControlStates.h"
+#include "core/project/ProjectRoutes.h"
 #include "core/text/Decimal.h"
 #include "core/wizard/WizardGroup.h"
 
@@ -132,6 +133,12 @@ struct WizardState {
     // The finish dialog TForm_Fnish: the rows the project had, and the answers (none until given).
     std::int64_t Prj_Row_Count = 0;
     std::optional<bool> Answer_Transfer, Answer_Delete;
+
+    // The route as its record keeps it: step 2's confirmations in order (with the copy the undo of step 2
+    // puts back) and the fixing confirmed; the record a replay came from, none for a new route.
+    std::vector<project::AccessoryChoice> Route_Accessories, Route_AccessoriesD;
+    std::string Route_Fixing;
+    std::optional<std::uint64_t> Replayed_Route;
 
     // Pictures shown, as catalog paths relative to the root (Windows-1251, backslashes); empty: none.
     std::string Image_11, Image_21, Image_31;

@@ -337,31 +337,35 @@ class TablePainter {
 
 }  // namespace
 
-bool paintProject(QPagedPaintDevice& device, const excel::ExportRows& rows, const PrintTitle& title) {
+bool paintProject(QPagedPaintDevice& device, const excel::ExportRows& rows, const PrintTitle& title,
+                  const std::vector<excel::ExportRows>& routes) {
     TablePainter table(device, excel::fileLayout());
     for (const excel::SheetRow& row : excel::fileRows(rows)) table.add(row);
+    for (const excel::ExportRows& section : routes)
+        for (const excel::SheetRow& row : excel::fileRows(section)) table.add(row);
     table.paginate();
     return table.paint(title);
 }
 
-void saveProjectPdf(const excel::ExportRows& rows, const PrintTitle& title,
-                    const std::filesystem::path& file) {
+void saveProjectPdf(const excel::ExportRows& rows, const PrintTitle& title, const std::filesystem::path& file,
+                    const std::vector<excel::ExportRows>& routes) {
     excel::replaceFile(file, [&](const std::filesystem::path& temporary) {
         QPdfWriter writer(QString::fromStdString(temporary.string()));
         writer.setCreator("Brenvoll");
         writer.setTitle(title.projectName);
         writer.setPageLayout(templatePage());
-        if (!paintProject(writer, rows, title))
+        if (!paintProject(writer, rows, title, routes))
             throw FileError(text::w("Не удаётся записать файл \"") + store::displayPath(file) + "\"");
     });
 }
 
-bool printProject(QWidget* parent, const excel::ExportRows& rows, const PrintTitle& title) {
+bool printProject(QWidget* parent, const excel::ExportRows& rows, const PrintTitle& title,
+                  const std::vector<excel::ExportRows>& routes) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(templatePage());
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
-    if (!paintProject(printer, rows, title)) throw AppError(text::w("Не удаётся напечатать проект"));
+    if (!paintProject(printer, rows, title, routes)) throw AppError(text::w("Не удаётся напечатать проект"));
     return true;
 }
 

@@ -22,13 +22,16 @@ struct PrintTitle {
 // Paints every page onto device (a printer or a PDF writer) in its page layout; false when the device cannot
 // be painted on (a file that cannot be opened). The file and the print dialog start from the template's page,
 // A4 landscape.
-bool paintProject(QPagedPaintDevice& device, const excel::ExportRows& rows, const PrintTitle& title);
+// routes: the sections of the routes the project keeps (excel::routeSections), after the project's list.
+bool paintProject(QPagedPaintDevice& device, const excel::ExportRows& rows, const PrintTitle& title,
+                  const std::vector<excel::ExportRows>& routes = {});
 
 // A PDF file at file, replaced whole through a temporary file; FileError naming it when it cannot be written.
-void saveProjectPdf(const excel::ExportRows& rows, const PrintTitle& title,
-                    const std::filesystem::path& file);
+void saveProjectPdf(const excel::ExportRows& rows, const PrintTitle& title, const std::filesystem::path& file,
+                    const std::vector<excel::ExportRows>& routes = {});
 
 // The print dialog, then the pages on the chosen printer; false when the dialog was cancelled.
-bool printProject(QWidget* parent, const excel::ExportRows& rows, const PrintTitle& title);
+bool printProject(QWidget* parent, const excel::ExportRows& rows, const PrintTitle& title,
+                  const std::vector<excel::ExportRows>& routes = {});
 
 }  // namespace brenvoll::ui

@@ -121,6 +121,13 @@ TMainForm::TMainForm(AppContext& context, QWidget* parent) : QWidget(parent), co
             [this] { catalogTab_->sync(); });
         if (found) pageControlMain_->setCurrentWidget(catalog);
     });
+    connect(projectTab_, &ProjectTab::editRouteRequested, this, [this, helper](std::size_t route) {
+        const auto& routes = context_.workspace.project.routes();
+        if (route >= routes.size()) return;
+        const project::RouteRecord record = routes[route];
+        pageControlMain_->setCurrentWidget(helper);
+        helperTab_->replayRoute(record);
+    });
     connect(helperTab_, &HelperTab::routeTransferred, this, [this, project] {
         projectTab_->projectChanged();
         pageControlMain_->setCurrentWidget(project);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -30,6 +31,7 @@
 #include "gui/excel/SpreadsheetAction.h"
 #include "gui/project/ProjectCellDelegate.h"
 #include "gui/project/ProjectTableModel.h"
+#include "gui/project/RoutePanel.h"
 #include "gui/project/TSpecMesForm.h"
 
 namespace brenvoll::ui {
@@ -73,7 +75,18 @@ ProjectTab::ProjectTab(WindowPorts& ports, const Dialogs& dialogs, ProjectTabSta
     right->addLayout(heading);
 
     buildTable();
-    right->addWidget(TVWirt, 1);
+    // The routes sit under the list; the list keeps the room it had unless the user drags the divider.
+    routePanel_ = new RoutePanel(
+        state_.project, *ports_.prompter, [this](const auto& operation) { run(operation); }, this);
+    connect(routePanel_, &RoutePanel::editRequested, this, &ProjectTab::editRouteRequested);
+    auto* split = new QSplitter(Qt::Vertical, this);
+    split->setObjectName("Split_Routes");
+    split->setChildrenCollapsible(false);
+    split->addWidget(TVWirt);
+    split->addWidget(routePanel_);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+    right->addWidget(split, 1);
     buildListMenu();
 
     Label_Totals = new QLabel(this);
@@ -364,6 +377,7 @@ void ProjectTab::sync() {
     action(ProjectCommand::Undo)->setEnabled(project.canUndo());
     action(ProjectCommand::Redo)->setEnabled(project.canRedo());
     showTotals();
+    routePanel_->sync();
     panelsSync_->apply(state_.editing.controls);
     action(ProjectCommand::DeleteRow)->setEnabled(deleteRowButton_->isEnabled());
     syncing_ = false;
@@ -395,8 +409,9 @@ void ProjectTab::openProject() {
 void ProjectTab::openRecent(const std::string& name) {
     run([&] {
         if (!mayDiscardProject()) return;
-        state_.projectFiles.open(state_.project, name);
+        const auto routesProblem = state_.projectFiles.open(state_.project, name);
         noteRecent();
+        if (routesProblem) ports_.prompter->message(*routesProblem);
     });
 }
 
@@ -504,7 +519,9 @@ void ProjectTab::saveAs(
 }
 
 void ProjectTab::saveXlsx() {
-    saveAs(excel::xlsxFile(), excel::saveXlsx);
+    saveAs(excel::xlsxFile(), [this](const excel::ExportRows& rows, const std::filesystem::path& file) {
+        excel::saveXlsx(rows, excel::routeSections(state_.project), file);
+    });
 }
 
 PrintTitle ProjectTab::printTitle() const {
@@ -513,12 +530,13 @@ PrintTitle ProjectTab::printTitle() const {
 
 void ProjectTab::savePdf() {
     saveAs(excel::pdfFile(), [this](const excel::ExportRows& rows, const std::filesystem::path& file) {
-        saveProjectPdf(rows, printTitle(), file);
+        saveProjectPdf(rows, printTitle(), file, excel::routeSections(state_.project));
     });
 }
 
 void ProjectTab::print() {
-    printProject(this, excel::exportRows(state_.project, state_.store), printTitle());
+    printProject(this, excel::exportRows(state_.project, state_.store), printTitle(),
+                 excel::routeSections(state_.project));
 }
 
 void ProjectTab::showTotals() {

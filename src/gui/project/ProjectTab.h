@@ -26,6 +26,7 @@ class QPushButton;
 namespace brenvoll::ui {
 
 class ProjectTableModel;
+class RoutePanel;
 
 // The program state the project tab shows and changes.
 struct ProjectTabState {
@@ -67,6 +68,8 @@ class ProjectTab : public QWidget {
   signals:
     // "Найти в Кат": the main window shows the current row's product on the catalog tab.
     void findInCatalogRequested();
+    // "Изменить" of the route list: the main window plays the route into the wizard.
+    void editRouteRequested(std::size_t route);
     // After every sync: the project's name and whether it changed since it was saved, for the window title.
     void projectShown(const QString& name, bool modified);
     // A project was opened or saved under a name: the recent list changed.
@@ -121,6 +124,7 @@ class ProjectTab : public QWidget {
     const Dialogs& dialogs_;
     ProjectTabState state_;
     ProjectTableModel* model_ = nullptr;
+    RoutePanel* routePanel_ = nullptr;
     std::unique_ptr<ControlSync> panelsSync_;
 
     QLabel* Label36 = nullptr;

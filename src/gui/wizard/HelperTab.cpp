@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "core/project/ProjectLists.h"
+#include "core/wizard/RouteReplay.h"
 #include "core/wizard/RouteWizard.h"
 #include "gui/common/NamedState.h"
 #include "gui/wizard/StepOnePage.h"
@@ -90,7 +91,22 @@ void HelperTab::registerNamedState(NamedState& named) {
                        [&state, name] { return wizard::valueByName(state, name).value_or(std::string()); });
 }
 
+void HelperTab::replayRoute(const project::RouteRecord& record) {
+    view_->run([&] {
+        if (wizard::mayReplay(wizard_, record)) wizard::replayRoute(wizard_, record);
+    });
+}
+
 void HelperTab::finishRoute() {
+    // A replayed route is first offered to take its record's place.
+    bool replace = false;
+    view_->run([&] { replace = wizard_.finish.AskReplace(project_); });
+    if (replace) {
+        bool replaced = false;
+        view_->run([&] { replaced = wizard_.finish.ReplaceRoute(project_); });
+        if (replaced) emit routeTransferred();
+        return;
+    }
     bool asking = false;
     view_->run([&] {
         wizard_.finish.BeginFinish(project_);

@@ -7,7 +7,8 @@
 
 namespace brenvoll::project {
 class ProjectLists;
-}
+struct RouteRecord;
+}  // namespace brenvoll::project
 namespace brenvoll::store {
 class CatalogStore;
 }
@@ -38,6 +39,8 @@ class HelperTab : public QWidget {
 
     // The dialogs the wizard opens, made after the main window; given before the tab is first shown.
     void useDialogs(const WizardDialogs& dialogs);
+    // "Изменить" of a route the project keeps: its choices played into the wizard, shown at the step reached.
+    void replayRoute(const project::RouteRecord& record);
 
   signals:
     // The route went into the project: the project's rows changed and the project is to be shown.
