@@ -187,7 +187,7 @@ void BM_ReadProjectFile(benchmark::State& state) {
     writeProjectArchive(file, bigProject());
     for (auto _ : state) {
         ProjectLists p;
-        p.replaceAll(readProjectArchive(file));
+        p.replaceAll(readProjectArchive(file).lists);
         benchmark::DoNotOptimize(p.size());
     }
 }

@@ -23,11 +23,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     project::ProjectLists project;
     try {
-        project.replaceAll(project::projectArchiveLists(bytes, "fuzz.bvp", kLimits));
+        project::ArchivedProject archived = project::projectArchiveContents(bytes, "fuzz.bvp", kLimits);
+        project.replaceAll(std::move(archived.lists));
+        project.setRoutes(std::move(archived.routes));
     } catch (const FileError&) {
         return 0;
     }
     const std::string written = project::projectArchiveBytes(project, "again.bvp", kLimits);
-    require(project::projectArchiveLists(written, "again.bvp", kLimits) == project.lists());
+    const project::ArchivedProject again = project::projectArchiveContents(written, "again.bvp", kLimits);
+    require(again.lists == project.lists() && again.routes == project.routes());
     return 0;
 }

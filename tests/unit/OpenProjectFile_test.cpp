@@ -25,6 +25,9 @@ ProjectLists fileProject() {
     ProjectLists project;
     project.append(productRow("PLN-100.50", "Лоток прокатный 100х50", "12", "М", "2"));
     project.append(productRow("ZARN", "Анкер клиновой", "7,5", "Шт", "9", "на склад"));
+    project.addRoute({w("Трасса 1"),
+                      {.trayCode = "PLN-100.50", .length = "12"},
+                      {{"PLN-100.50", "", w("Лоток прокатный 100х50"), w("М"), "12", "2"}}});
     return project;
 }
 
@@ -64,6 +67,7 @@ TEST_F(OpenProjectFileTest, TheFilesProjectComesInAsOneStepAfterTheQuestionAndIs
     ASSERT_TRUE(begin(file));
     EXPECT_EQ(rowsWhenAsked, std::vector<size_t>{1}) << "asked before the project was replaced";
     EXPECT_EQ(project.lists(), fileProject().lists());
+    EXPECT_EQ(project.routes(), fileProject().routes()) << "the routes come with the rows";
     EXPECT_EQ(project.projectName(), w("Цех 2"));
     EXPECT_TRUE(project.modified()) << "not in Projects yet";
     EXPECT_EQ(dialog.mode(), SpecMesMode::Save);
@@ -73,6 +77,7 @@ TEST_F(OpenProjectFileTest, TheFilesProjectComesInAsOneStepAfterTheQuestionAndIs
     dialog.close();
     project.undo();
     EXPECT_EQ(project.lists(), before);
+    EXPECT_TRUE(project.routes().empty());
     EXPECT_EQ(project.projectName(), w("Старый"));
     EXPECT_TRUE(project.modified());
     project.redo();
@@ -85,6 +90,7 @@ TEST_F(OpenProjectFileTest, TheFilesProjectComesInAsOneStepAfterTheQuestionAndIs
     EXPECT_FALSE(project.modified());
     EXPECT_EQ(files.readNameList(), std::vector<std::string>{w("Цех 2")});
     EXPECT_EQ(files.load(w("Цех 2")), fileProject().lists());
+    EXPECT_EQ(files.loadRoutes(w("Цех 2")).routes, fileProject().routes());
 }
 
 TEST_F(OpenProjectFileTest, AProjectOfTheSameNameIsReplacedOnlyAfterTheQuestion) {

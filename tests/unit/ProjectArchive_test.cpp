@@ -13,6 +13,7 @@
 #include "TempFolder.h"
 #include "core/project/ProjectArchive.h"
 #include "core/project/ProjectFiles.h"
+#include "core/project/RouteFile.h"
 #include "core/store/HostFiles.h"
 #include "core/text/Cp1251.h"
 #include "core/text/Errors.h"
@@ -88,11 +89,28 @@ ProjectLists sampleProject() {
     return project;
 }
 
+ProjectLists withRoute(ProjectLists project) {
+    project.addRoute({w("Трасса 1"),
+                      {.trayCode = "PLN-100.50", .length = "12"},
+                      {{"PLN-100.50", "", w("Лоток прокатный 100х50"), w("М"), "12", "2"}}});
+    return project;
+}
+
 // The eight lists of a project with three rows, in archive form inside the folder P.
 Entries projectEntries() {
     Entries entries{{"P/", ""}};
     for (const char* name : kListNames) entries.emplace_back(std::string("P/") + name, "a\r\nb\r\nc\r\n");
     return entries;
+}
+
+// Why an archive whose routes' file holds bytes is refused (UTF-8).
+std::string routesRefusal(const std::string& bytes) {
+    try {
+        readRouteFile(bytes);
+    } catch (const RouteFileError& e) {
+        return "список трасс не читается, строка " + std::to_string(e.line) + ": " + text::toUtf8(e.what());
+    }
+    return "the bytes read as routes";
 }
 
 class ProjectArchiveTest : public ::testing::Test {
@@ -125,6 +143,7 @@ TEST_F(ProjectArchiveTest, HoldsTheSavedFolderByteForByteAndReadsBackAsTheFolder
         {"rows with Cyrillic texts and a note with leading blanks", sampleProject(), "Цех № 1", "Цех № 1"},
         {"an empty project", ProjectLists(), "Пустой", "Пустой"},
         {"a project never saved", sampleProject(), "", "Проект"},
+        {"a project with a route", withRoute(sampleProject()), "Трасса", "Трасса"},
     };
     const ProjectFiles files(folder_ / "Projects");
     fs::create_directories(files.dir());
@@ -139,9 +158,13 @@ TEST_F(ProjectArchiveTest, HoldsTheSavedFolderByteForByteAndReadsBackAsTheFolder
         Entries expected{{c.folder + "/", ""}};
         for (const char* name : kListNames)
             expected.emplace_back(c.folder + "/" + name, bytesOf(files.dir() / c.folder / name));
+        if (!project.routes().empty())
+            expected.emplace_back(c.folder + "/" + kRouteFileName,
+                                  bytesOf(files.dir() / c.folder / kRouteFileName));
         EXPECT_EQ(readZip(file), expected) << "the project's folder as a save leaves it";
-        EXPECT_EQ(readProjectArchive(file), files.load(w(c.folder)))
-            << "the lists as opening the folder gives";
+        const ArchivedProject archived = readProjectArchive(file);
+        EXPECT_EQ(archived.lists, files.load(w(c.folder))) << "the lists as opening the folder gives";
+        EXPECT_EQ(archived.routes, project.routes());
     }
 }
 
@@ -188,6 +211,7 @@ TEST_F(ProjectArchiveTest, WhatIsNotAProjectIsRefusedWithAMessageNamingTheFile) 
         {"a list in a folder of its own", plus(projectEntries(), "P/Q/TVSumm"), stray},
         {"lists at the top", plus(without(projectEntries(), "P/"), "TVSumm"), stray},
         {"lists in two folders", plus(without(projectEntries(), "P/TV_Cod"), "Q/TV_Cod"), stray},
+        {"a routes' file that is none", plus(projectEntries(), "P/TV_Trass"), routesRefusal("x\r\n")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -298,7 +322,8 @@ TEST_F(ProjectArchiveTest, AFailedWriteLeavesTheExistingFileAsItWasAndNothingBes
     }
 
     writeProjectArchive(file, sampleProject());
-    EXPECT_EQ(readProjectArchive(file)[0], sampleProject().list(Column::TVWirt)) << "replaced once written";
+    EXPECT_EQ(readProjectArchive(file).lists[0], sampleProject().list(Column::TVWirt))
+        << "replaced once written";
     EXPECT_EQ(folderEntries(folder_.path()), before);
 }
 

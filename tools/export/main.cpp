@@ -120,8 +120,13 @@ int main(int argc, char* argv[]) {
 
     try {
         project::ProjectLists project;
-        project.replaceAll(oneFile ? project::readProjectArchive(name)
-                                   : project::ProjectFiles(projects).load(*cp1251Name));
+        if (oneFile) {
+            project::ArchivedProject archived = project::readProjectArchive(name);
+            project.replaceAll(std::move(archived.lists));
+            project.setRoutes(std::move(archived.routes));
+        } else {
+            project.replaceAll(project::ProjectFiles(projects).load(*cp1251Name));
+        }
         const auto catalog = loadCatalog(appDir);
         const excel::ExportRows rows =
             catalog ? excel::exportRows(project, *catalog) : excel::exportRows(project);

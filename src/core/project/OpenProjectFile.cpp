@@ -10,7 +10,7 @@ namespace brenvoll::project {
 
 bool beginOpenProjectFile(const std::filesystem::path& file, ProjectLists& project, const ProjectFiles& files,
                           SpecMesDialog& dialog, const std::function<bool()>& mayDiscard) {
-    ProjectLists::Lists lists = readProjectArchive(file);
+    ArchivedProject archived = readProjectArchive(file);
     if (!mayDiscard()) return false;
     files.beginSave(dialog, project);
 
@@ -18,9 +18,8 @@ bool beginOpenProjectFile(const std::filesystem::path& file, ProjectLists& proje
     const std::string stem = text::utf8FromPath(file.stem());
     const auto name = text::fromUtf8(stem);
     const ProjectStep step(project);
-    project.replaceAll(std::move(lists));
-    // A project kept as one file holds no routes: those of the project it replaces do not belong to it.
-    project.setRoutes({});
+    project.replaceAll(std::move(archived.lists));
+    project.setRoutes(std::move(archived.routes));
     project.setProjectName(name && !projectNameProblem(*name) ? *name : std::string());
     dialog.setEdit1Utf8(stem);
     return true;

@@ -12,6 +12,7 @@
 
 #include "core/project/ProjectFiles.h"
 #include "core/project/ProjectListFiles.h"
+#include "core/project/RouteFile.h"
 #include "core/store/HostFiles.h"
 #include "core/text/Cp1251.h"
 #include "core/text/Errors.h"
@@ -113,14 +114,19 @@ struct ListEntry {
     size_t size;  // unpacked, as the archive says
 };
 
-// Where each list lies in the archive, after the names and sizes were checked.
-std::array<ListEntry, kColumnCount> locateLists(zip_t* archive, const fs::path& file,
-                                                const ArchiveLimits& limits) {
+// Where each list and the routes' file, when there is one, lie in the archive.
+struct Located {
+    std::array<ListEntry, kColumnCount> lists;
+    std::optional<ListEntry> routes;
+};
+
+// Where each file lies in the archive, after the names and sizes were checked.
+Located locateLists(zip_t* archive, const fs::path& file, const ArchiveLimits& limits) {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     const std::string strayFiles = text::w("в нём есть посторонние файлы");
     if (count <= 0) throw notAProject(file);
-    // The eight lists and the folder's own entry.
-    if (count > static_cast<zip_int64_t>(kColumnCount + 1)) throw notAProject(file, strayFiles);
+    // The eight lists, the routes' file and the folder's own entry.
+    if (count > static_cast<zip_int64_t>(kColumnCount + 2)) throw notAProject(file, strayFiles);
     std::vector<zip_stat_t> entries(static_cast<size_t>(count));
     const zip_uint64_t needed = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_METHOD;
     for (zip_uint64_t i = 0; i < entries.size(); ++i) {
@@ -134,6 +140,7 @@ std::array<ListEntry, kColumnCount> locateLists(zip_t* archive, const fs::path& 
             throw notAProject(file, text::w("в нём есть файл с недопустимым путём"));
 
     std::array<std::optional<ListEntry>, kColumnCount> found;
+    std::optional<ListEntry> routes;
     std::optional<std::string_view> folder;
     bool folderEntry = false;
     size_t total = 0;
@@ -152,18 +159,19 @@ std::array<ListEntry, kColumnCount> locateLists(zip_t* archive, const fs::path& 
         }
         size_t k = 0;
         while (k < kColumnCount && inside != kProjectListFiles[k].name) ++k;
-        if (k == kColumnCount || found[k]) throw notAProject(file, strayFiles);
-        found[k] = ListEntry{i, static_cast<size_t>(entry.size)};
+        std::optional<ListEntry>& slot = k < kColumnCount ? found[k] : routes;
+        if ((k == kColumnCount && inside != kRouteFileName) || slot) throw notAProject(file, strayFiles);
+        slot = ListEntry{i, static_cast<size_t>(entry.size)};
         if (entry.size > limits.listBytes || (total += entry.size) > limits.totalBytes)
             throw notAProject(file, tooLarge());
         const bool encrypted =
             (entry.valid & ZIP_STAT_ENCRYPTION_METHOD) && entry.encryption_method != ZIP_EM_NONE;
         if (encrypted || !zip_compression_method_supported(entry.comp_method, 0)) throw notAProject(file);
     }
-    std::array<ListEntry, kColumnCount> where{};
+    Located where{{}, routes};
     for (size_t k = 0; k < kColumnCount; ++k) {
         if (!found[k]) throw notAProject(file, text::w("в нём нет списка ") + kProjectListFiles[k].name);
-        where[k] = *found[k];
+        where.lists[k] = *found[k];
     }
     return where;
 }
@@ -172,13 +180,15 @@ std::array<ListEntry, kColumnCount> locateLists(zip_t* archive, const fs::path& 
 
 std::string projectArchiveBytes(const ProjectLists& project, const fs::path& file,
                                 const ArchiveLimits& limits) {
-    std::array<std::string, kColumnCount> contents;
+    // The eight lists, then the routes' file when the project has routes, as a save into Projects writes
+    // them.
+    std::vector<std::pair<std::string, std::string>> contents;
+    for (const auto& list : kProjectListFiles) contents.emplace_back(list.name, listFileBytes(project, list));
+    if (!project.routes().empty()) contents.emplace_back(kRouteFileName, routeFileBytes(project.routes()));
     size_t total = 0;
-    for (size_t k = 0; k < kColumnCount; ++k) {
-        contents[k] = listFileBytes(project, kProjectListFiles[k]);
-        total += contents[k].size();
-        if (contents[k].size() > limits.listBytes || total > limits.totalBytes)
-            throw cannotWrite(file, tooLarge());
+    for (const auto& [name, bytes] : contents) {
+        total += bytes.size();
+        if (bytes.size() > limits.listBytes || total > limits.totalBytes) throw cannotWrite(file, tooLarge());
     }
 
     const Source buffer(zip_source_buffer_create(nullptr, 0, 0, nullptr));
@@ -189,9 +199,10 @@ std::string projectArchiveBytes(const ProjectLists& project, const fs::path& fil
     zip_source_keep(buffer.get());
     const std::string folder = folderName(project) + "/";
     bool added = zip_dir_add(archive.get(), folder.c_str(), ZIP_FL_ENC_UTF_8) >= 0;
-    for (size_t k = 0; added && k < kColumnCount; ++k) {
-        zip_source_t* data = zip_source_buffer(archive.get(), contents[k].data(), contents[k].size(), 0);
-        const std::string name = folder + kProjectListFiles[k].name;
+    for (size_t k = 0; added && k < contents.size(); ++k) {
+        const auto& [inside, bytes] = contents[k];
+        zip_source_t* data = zip_source_buffer(archive.get(), bytes.data(), bytes.size(), 0);
+        const std::string name = folder + inside;
         const zip_int64_t index =
             data ? zip_file_add(archive.get(), name.c_str(), data, ZIP_FL_ENC_UTF_8) : -1;
         if (data && index < 0) zip_source_free(data);
@@ -211,16 +222,16 @@ void writeProjectArchive(const fs::path& file, const ProjectLists& project, cons
     store::writeWholeFileAtomically(file, projectArchiveBytes(project, file, limits));
 }
 
-ProjectLists::Lists readProjectArchive(const fs::path& file, const ArchiveLimits& limits) {
+ArchivedProject readProjectArchive(const fs::path& file, const ArchiveLimits& limits) {
     // A large file chosen by mistake is not read whole only to be refused.
     std::error_code ec;
     const auto size = fs::file_size(file, ec);
     if (!ec && size > limits.totalBytes) throw notAProject(file, tooLarge());
-    return projectArchiveLists(store::readWholeFile(file), file, limits);
+    return projectArchiveContents(store::readWholeFile(file), file, limits);
 }
 
-ProjectLists::Lists projectArchiveLists(std::string_view bytes, const fs::path& file,
-                                        const ArchiveLimits& limits) {
+ArchivedProject projectArchiveContents(std::string_view bytes, const fs::path& file,
+                                       const ArchiveLimits& limits) {
     if (bytes.size() > limits.totalBytes) throw notAProject(file, tooLarge());
     const Source source(zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr));
     if (!source) throw notAProject(file);
@@ -228,10 +239,11 @@ ProjectLists::Lists projectArchiveLists(std::string_view bytes, const fs::path& 
     if (!archive) throw notAProject(file);
     zip_source_keep(source.get());  // the archive holds it too
 
-    const auto where = locateLists(archive.get(), file, limits);
-    ProjectLists::Lists lists;
+    const Located where = locateLists(archive.get(), file, limits);
+    ArchivedProject project;
+    ProjectLists::Lists& lists = project.lists;
     for (size_t k = 0; k < kColumnCount; ++k) {
-        const auto content = entryBytes(archive.get(), where[k].index, where[k].size);
+        const auto content = entryBytes(archive.get(), where.lists[k].index, where.lists[k].size);
         if (!content) throw notAProject(file);
         lists[static_cast<size_t>(kProjectListFiles[k].column)] = listFromFile(*content);
     }
@@ -240,7 +252,17 @@ ProjectLists::Lists projectArchiveLists(std::string_view bytes, const fs::path& 
                                     std::to_string(mismatch->lines) +
                                     text::w(") не равно числу строк в списке ") + kProjectListFiles[0].name +
                                     " (" + std::to_string(mismatch->expected) + ")");
-    return lists;
+    if (where.routes) {
+        const auto content = entryBytes(archive.get(), where.routes->index, where.routes->size);
+        if (!content) throw notAProject(file);
+        try {
+            project.routes = readRouteFile(*content);
+        } catch (const RouteFileError& e) {
+            throw notAProject(file, text::w("список трасс не читается, строка ") + std::to_string(e.line) +
+                                        ": " + e.what());
+        }
+    }
+    return project;
 }
 
 }  // namespace brenvoll::project

@@ -1,13 +1,14 @@
 #pragma once
 // A project kept as one file (.bvp), to hand to a colleague or keep beside the drawings: a zip archive of the
 // project's folder as a save leaves it in Projects, a folder named after the project with its eight list
-// files, byte for byte.
+// files and, when the project has routes, the routes' file, byte for byte.
 #include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "core/project/ProjectLists.h"
+#include "core/project/ProjectRoutes.h"
 
 namespace brenvoll::project {
 
@@ -29,12 +30,18 @@ std::string projectArchiveBytes(const ProjectLists& project, const std::filesyst
 void writeProjectArchive(const std::filesystem::path& file, const ProjectLists& project,
                          const ArchiveLimits& limits = {});
 
-// The eight lists an archive holds, all read and checked before any is returned: the eight files in one
-// folder and nothing else, no name that climbs out of it or starts at the root, sizes within the limits,
-// data intact and the lists in step. FileError naming file when it cannot be read or is not a project.
-ProjectLists::Lists readProjectArchive(const std::filesystem::path& file, const ArchiveLimits& limits = {});
+struct ArchivedProject {
+    ProjectLists::Lists lists;
+    RouteRecords routes;  // none in an archive without the routes' file
+};
+
+// What an archive holds, all read and checked before any is returned: the eight files in one folder, the
+// routes' file or none, and nothing else, no name that climbs out of it or starts at the root, sizes within
+// the limits, data intact, the lists in step and the routes readable. FileError naming file when it cannot be
+// read or is not a project.
+ArchivedProject readProjectArchive(const std::filesystem::path& file, const ArchiveLimits& limits = {});
 // The same for bytes already read; file only names them in messages.
-ProjectLists::Lists projectArchiveLists(std::string_view bytes, const std::filesystem::path& file,
-                                        const ArchiveLimits& limits = {});
+ArchivedProject projectArchiveContents(std::string_view bytes, const std::filesystem::path& file,
+                                       const ArchiveLimits& limits = {});
 
 }  // namespace brenvoll::project
