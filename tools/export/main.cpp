@@ -120,13 +120,8 @@ int main(int argc, char* argv[]) {
 
     try {
         project::ProjectLists project;
-        if (oneFile) {
-            project::ArchivedProject archived = project::readProjectArchive(name);
-            project.replaceAll(std::move(archived.lists));
-            project.setRoutes(std::move(archived.routes));
-        } else {
-            project.replaceAll(project::ProjectFiles(projects).load(*cp1251Name));
-        }
+        project.replaceAll(oneFile ? project::readProjectArchive(name).lists
+                                   : project::ProjectFiles(projects).load(*cp1251Name));
         const auto catalog = loadCatalog(appDir);
         const excel::ExportRows rows =
             catalog ? excel::exportRows(project, *catalog) : excel::exportRows(project);

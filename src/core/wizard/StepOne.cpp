@@ -81,12 +81,7 @@ bool isZeroLength(const std::string& typed) {
 
 }  // namespace
 
-StepOne::StepOne(WizardState& state, WizardCatalog& catalog)
-    : state_(state),
-      controls_(state.controls),
-      catalog_(catalog),
-      store_(catalog.store()),
-      prompter_(catalog.prompter()) {}
+StepOne::StepOne(WizardState& state, WizardCatalog& catalog) : StepParts(state, catalog) {}
 
 void StepOne::ChooseTrayType() {
     for (StringList* list : choiceLists(state_)) list->clear();

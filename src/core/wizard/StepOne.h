@@ -6,12 +6,11 @@
 #include <string_view>
 
 #include "core/text/Decimal.h"
-#include "core/wizard/WizardCatalog.h"
-#include "core/wizard/WizardState.h"
+#include "core/wizard/StepParts.h"
 
 namespace brenvoll::wizard {
 
-class StepOne {
+class StepOne : private StepParts {
   public:
     StepOne(WizardState& state, WizardCatalog& catalog);
 
@@ -39,12 +38,6 @@ class StepOne {
     // ConfirmTray's hanger count for a tray total at the spacing of MaskEd_31; none when the spacing gives
     // none (zero, or not a number yet).
     std::optional<std::int64_t> hangersAlong(text::Decimal total) const;
-
-    WizardState& state_;
-    controls::ControlStates& controls_;
-    WizardCatalog& catalog_;
-    const store::CatalogStore& store_;
-    Prompter& prompter_;
 };
 
 }  // namespace brenvoll::wizard

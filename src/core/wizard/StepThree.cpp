@@ -4,12 +4,7 @@
 
 namespace brenvoll::wizard {
 
-StepThree::StepThree(WizardState& state, WizardCatalog& catalog)
-    : state_(state),
-      controls_(state.controls),
-      catalog_(catalog),
-      store_(catalog.store()),
-      prompter_(catalog.prompter()) {}
+StepThree::StepThree(WizardState& state, WizardCatalog& catalog) : StepParts(state, catalog) {}
 
 void StepThree::But_Nazad_3Click() {
     // Back to step 2 without touching any data: step 3's lists and choices wait as they are.

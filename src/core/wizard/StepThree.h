@@ -11,12 +11,11 @@
 
 #include "core/text/Decimal.h"
 #include "core/wizard/LoadCheck.h"
-#include "core/wizard/WizardCatalog.h"
-#include "core/wizard/WizardState.h"
+#include "core/wizard/StepParts.h"
 
 namespace brenvoll::wizard {
 
-class StepThree {
+class StepThree : private StepParts {
   public:
     StepThree(WizardState& state, WizardCatalog& catalog);
 
@@ -60,11 +59,6 @@ class StepThree {
     void listFixings();
     LoadCheckInput loadCheckInput(text::Decimal cableLoad) const;
 
-    WizardState& state_;
-    controls::ControlStates& controls_;
-    WizardCatalog& catalog_;
-    const store::CatalogStore& store_;
-    Prompter& prompter_;
     std::vector<std::string> uncomputedCodes_;
     // Whether the last variant click found its picture and kit: the choices after a failed one stay closed.
     bool variantLoaded_ = false;

@@ -97,12 +97,7 @@ void addVirtualCorner(WizardState& w, std::int64_t count) {
 
 }  // namespace
 
-StepTwo::StepTwo(WizardState& state, WizardCatalog& catalog)
-    : state_(state),
-      controls_(state.controls),
-      catalog_(catalog),
-      store_(catalog.store()),
-      prompter_(catalog.prompter()) {}
+StepTwo::StepTwo(WizardState& state, WizardCatalog& catalog) : StepParts(state, catalog) {}
 
 void StepTwo::PickAccessory(std::optional<size_t> row) {
     state_.TV_Norm_Soed2.clear();

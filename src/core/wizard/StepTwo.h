@@ -7,15 +7,14 @@
 #include <string>
 #include <string_view>
 
-#include "core/wizard/WizardCatalog.h"
-#include "core/wizard/WizardState.h"
+#include "core/wizard/StepParts.h"
 
 namespace brenvoll::wizard {
 
 // The most accessories the arrows beside step 2's count reach; a typed count may be larger.
 inline constexpr std::int64_t kAccessoryCountMaximum = 20000;
 
-class StepTwo {
+class StepTwo : private StepParts {
   public:
     StepTwo(WizardState& state, WizardCatalog& catalog);
 
@@ -43,12 +42,6 @@ class StepTwo {
     void expandKitStepTwo(const StringList& kit, std::string_view kitName, std::int64_t multiplier);
     // The connection kit of the corner or transition being confirmed with connector AkSoed_Code.
     std::string accessoryConnectionKitPath() const;
-
-    WizardState& state_;
-    controls::ControlStates& controls_;
-    WizardCatalog& catalog_;
-    const store::CatalogStore& store_;
-    Prompter& prompter_;
 };
 
 }  // namespace brenvoll::wizard
